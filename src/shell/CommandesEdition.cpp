@@ -20,6 +20,7 @@
 #include "courses/ui/CustomFicheListeCours.h"
 #include "courses/ui/FicCrsCo.h"
 #include "courses/ui/FicCreat.h"
+#include "courses/ui/FicheCoursComplexes.h"
 #include "courses/ui/FicheListeCours.h"
 #include "datafile/Xi.h"
 #include "grid/FicheAffGrilleZoom.h"
@@ -29,6 +30,7 @@
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
+#include "model/records/PermutationGroupes.h"
 #include "repartition/AnnulationRepartition.h"
 #include "lists/WinExtra.h"
 #include "placement/ui/FicJoursGarantis.h"
@@ -404,6 +406,34 @@ void AucunCoursModifiable(const TChangementCoursPeriodes& changement)
     RestaurerSelectionCoursCourante();
 }
 
+std::function<void()>& PrecisionRemplacee()
+{
+    static std::function<void()> precision;
+    return precision;
+}
+
+// Duplicates the current course with permuted groups into a new selection, refreshes the course list, restores
+// that selection in the lists and shows the course mask, and puts the course table back on the course it
+// started from.
+void DupliquerEnPermutantGroupes()
+{
+    TCours* h = TableCoursCourante();
+    if (h == nullptr)
+        return;
+    const uint32_t depart = XiNumeroCourant(h);
+    TListeCardinaux copies{};
+    InitialiserListeCardinaux(copies);
+    if (DupliquerEtPermuterGroupes(depart, copies)) {
+        InfosGenre(7).Affichage->Actualiser(true);
+        RestaurerSelectionCours(std::vector<uint32_t>(copies.Elements, copies.Elements + copies.Nombre),
+                                &ContexteCoursCourant());
+        if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
+            masque();
+    }
+    LibererListeCardinaux(copies);
+    XiLireArticle(h, depart);
+}
+
 // Holds the course list's refresh while courses change; it is always resumed, and the list refreshed.
 class TListeCoursSuspendue {
 public:
@@ -420,8 +450,7 @@ public:
 void PreciserCoursComplexes(TQxMenuItem*)
 {
     EffacerAttente(CodePreciserCoursComplexes);
-    const TCrochetsEditionCours& c = KEdition().Cours;
-    const TChangementCoursPeriodes changement = c.ChangementCoursComplexes(true);
+    const TChangementCoursPeriodes changement = ChangementCoursComplexes(true);
     if (changement.Modifiables <= 0) {
         AucunCoursModifiable(changement);
         return;
@@ -433,15 +462,17 @@ void PreciserCoursComplexes(TQxMenuItem*)
         return;
     }
     TListeCoursSuspendue suspendue;
-    cm::Appeler(c.PreciserCoursComplexes);
+    if (PrecisionRemplacee())
+        PrecisionRemplacee()();
+    else
+        PreciserCoursComplexesSelection();
 }
 
 // Removing the repartition mode takes every personalisation away: always asked.
 void RetirerModeRepartition(TQxMenuItem* element)
 {
     const bool selection = TagEdition(element) == 1;
-    const TCrochetsEditionCours& c = KEdition().Cours;
-    const TChangementCoursPeriodes changement = c.ChangementCoursComplexes(selection);
+    const TChangementCoursPeriodes changement = ChangementCoursComplexes(selection);
     if (changement.Modifiables <= 0) {
         if (selection)
             AucunCoursModifiable(changement);
@@ -460,7 +491,7 @@ void RetirerModeRepartition(TQxMenuItem* element)
         return;
     {
         TListeCoursSuspendue suspendue;
-        c.DepersonnaliserCours(selection);
+        DepersonnaliserCoursComplexes(selection);
     }
     RestaurerSelectionCoursCourante();
 }
@@ -516,6 +547,30 @@ private:
 };
 
 } // namespace
+
+TChangementCoursPeriodes ChangementCoursComplexes(bool selection)
+{
+    const std::vector<uint32_t> cours = CoursComplexesConcernes(selection);
+    TChangementCoursPeriodes changement;
+    changement.Selectionnes = int32_t(cours.size());
+    std::vector<uint32_t> modifiables;
+    for (uint32_t c : cours)
+        if (!CoursBloqueSurPeriode(c))
+            modifiables.push_back(c);
+    changement.Modifiables = int32_t(modifiables.size());
+    changement.HorsPeriodeActive = !TousCoursDansPeriodeActive(modifiables);
+    for (uint32_t periode : PeriodesClotureesDeLaSelection(modifiables))
+        changement.PeriodesCloturees.push_back(LibellePeriode(periode));
+    changement.CoursFixe = NombreCoursFixes(modifiables) > 0;
+    return changement;
+}
+
+TPrecisionCoursRemplacee::TPrecisionCoursRemplacee(std::function<void()> precision)
+    : FAncienne(std::exchange(PrecisionRemplacee(), std::move(precision)))
+{
+}
+
+TPrecisionCoursRemplacee::~TPrecisionCoursRemplacee() { PrecisionRemplacee() = std::move(FAncienne); }
 
 
 CrochetsCommandesEdition& CrochetsDesCommandesEdition()
@@ -681,8 +736,9 @@ void CmdNouveauCoursClick(TQxMenuItem*)
 
 void CmdPermuterGroupesClick(TQxMenuItem*)
 {
-    const TCrochetsEditionCours& c = KEdition().Cours;
-    const int32_t reponse = c.VerifierPermutationGroupes ? c.VerifierPermutationGroupes() : 1;
+    TCours* h = TableCoursCourante();
+    const int32_t reponse =
+        h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);
     const std::string titre = TraduireCle("FicMenusMenuPermuterGroupesTraitementImpossible");
     if (reponse >= 1 && reponse <= 3)
         Informer(TraduireCle("FicMenusMenuPermuterGroupesImpossibleCours"), titre);
@@ -692,7 +748,7 @@ void CmdPermuterGroupesClick(TQxMenuItem*)
         Informer(TraduireCle("FicMenusMenuPermuterGroupesImpossibleCloture"), titre);
     else if (reponse == 0 && OuiNonEdition(TraduireCle("FicMenusMenuPermuterGroupesConfirmation1") + FinLigneEdition +
                                     TraduireCle("FicMenusMenuPermuterGroupesConfirmation2")))
-        cm::Appeler(c.DupliquerEnPermutantGroupes);
+        DupliquerEnPermutantGroupes();
     ActualiserFicheListeCours();
 }
 
@@ -837,7 +893,7 @@ void InscrireCommandesEdition()
     cm::Entrer("CmdNouveauCours", CmdNouveauCoursClick, DisponibleSi());
     cm::Entrer("CmdDupliquerCours", [](TQxMenuItem*) { DupliquerCours(); }, DisponibleSi());
     cm::Entrer("CmdPermuterGroupes", CmdPermuterGroupesClick,
-           DisponibleSi(c.VerifierPermutationGroupes, c.DupliquerEnPermutantGroupes));
+           DisponibleSi());
     cm::Entrer("CmdFusionnerSelection", [](TQxMenuItem*) { OuvrirFusionCours(); }, DisponibleSi());
     cm::Entrer("CmdTransformerCours", CmdTransformerCoursClick,
                DisponibleSi(c.VerifierTransformation, c.TransformerCours));
@@ -864,10 +920,10 @@ void InscrireCommandesEdition()
     cm::Entrer("CmdNommerRegroupement", [](TQxMenuItem*) { NommerRegroupement(); }, DisponibleSi());
     cm::Entrer("CmdModifierNomGroupe", [](TQxMenuItem*) { ::ModifierNomGroupe(); }, DisponibleSi());
     cm::Entrer("CmdPreciserParProfesseur", PreciserCoursComplexes,
-               DisponibleSi(c.PreciserCoursComplexes, c.ChangementCoursComplexes));
+               DisponibleSi());
     cm::Entrer("CmdPersonnaliserLeCours", PersonnaliserLeCours, DisponibleSi());
     for (const char* nom : {"CmdDepersonnaliserSelection", "CmdDepersonnaliserExtraction"})
-        cm::Entrer(nom, RetirerModeRepartition, DisponibleSi(c.DepersonnaliserCours, c.ChangementCoursComplexes));
+        cm::Entrer(nom, RetirerModeRepartition, DisponibleSi());
     for (const char* nom : {"cmdRepartirSelection", "cmdRepartirExtraction"})
         cm::Entrer(nom, RepartirParProfesseur, DisponibleSi());
     cm::Entrer("CmdGenererGroupeSolvane", GenererGroupeSolvane, DisponibleSi());

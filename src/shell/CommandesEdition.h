@@ -136,30 +136,31 @@ TQuestionChangementCours QuestionChangementCoursPeriodes(const TChangementCoursP
                                                          bool periodeActive, const std::string& libellePeriode,
                                                          bool extraction);
 
-// The course operations the Edit menu asks questions around. The transformation's check and window are filled
-// by courses/ui/FicTrans; the others by shell/LiensFenetres, kept as hooks so that the menu's tests can give each
-// answer of the checks (every refusal of a permutation, every mix of closed and fixed courses) and a failed
-// precision without building a base for each.
+// The transformation of the selected courses, filled by courses/ui/FicTrans: its check and its window.
 struct TCrochetsEditionCours {
-    // The current course checked before a duplication with permuted groups: 0 possible, 1 to 3 not for that
-    // course, 4 not on the period, 5 a closed period.
-    std::function<int32_t()> VerifierPermutationGroupes;
-    // Duplicates with permuted groups into a new selection, refreshes the display, restores that selection in
-    // the lists and shows the course mask, and puts the course table back on the course it started from.
-    std::function<void()> DupliquerEnPermutantGroupes;
     // The selection checked for a transformation: how many are selected and how many can change.
     std::function<void(int32_t& selectionnes, int32_t& modifiables)> VerifierTransformation;
     // The transformation window, modal.
     std::function<void()> TransformerCours;
-    // The precision and the removal of the repartition mode, on the selection or on the extracted courses.
-    std::function<void()> PreciserCoursComplexes;
-    std::function<void(bool selection)> DepersonnaliserCours;
-    // The course context filled from the selection (a session by its father) or from the extracted complex
-    // courses that are not sessions, and what their change over periods needs.
-    std::function<TChangementCoursPeriodes(bool selection)> ChangementCoursComplexes;
 };
-VOK_CROCHETS(TCrochetsEditionCours, VerifierPermutationGroupes, DupliquerEnPermutantGroupes, VerifierTransformation,
-             TransformerCours, PreciserCoursComplexes, DepersonnaliserCours, ChangementCoursComplexes);
+VOK_CROCHETS(TCrochetsEditionCours, VerifierTransformation, TransformerCours);
+
+// The course context filled from the selection (a session by its father) or from the extracted complex courses
+// that are not sessions, and what their change over periods needs.
+TChangementCoursPeriodes ChangementCoursComplexes(bool selection);
+
+// The precision of the selected complex courses replaced for the life of the object: only a test injecting a
+// failure of the precision, to see the course list resumed after it.
+class [[nodiscard]] TPrecisionCoursRemplacee {
+public:
+    explicit TPrecisionCoursRemplacee(std::function<void()> precision);
+    ~TPrecisionCoursRemplacee();
+    TPrecisionCoursRemplacee(const TPrecisionCoursRemplacee&) = delete;
+    TPrecisionCoursRemplacee& operator=(const TPrecisionCoursRemplacee&) = delete;
+
+private:
+    std::function<void()> FAncienne;
+};
 
 // The parent-teacher meetings.
 struct TCrochetsEditionRencontres {

@@ -52,7 +52,6 @@
 #include "model/courses/TableCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/records/Cours.h"
-#include "model/records/PermutationGroupes.h"
 #include "repartition/WinRelationServiceRepartCours.h"
 #include "controls/base/ApplicationTarvesk.h"
 #include "controls/lists/QxControleCollectionAffichage.h"
@@ -67,7 +66,6 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/JourneeRessource.h"
 #include "controls/dialogs/QxMessagesNCheckBox.h"
-#include "courses/FiltresCours.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
 #include "settings/ui/CrochetsFenetresParametres.h"
 #include "forecast/tables/WinAHE.h"
@@ -97,7 +95,6 @@
 #include "placement/ui/FicPoidsMa.h"
 #include "shell/ApplicationVok.h"
 #include "shell/ChoixPeriodes.h"
-#include "shell/CommandesEdition.h"
 #include "shell/EcranPrincipal.h"
 #include "shell/EtatMenus.h"
 #include "shell/FaitsFenetres.h"
@@ -362,9 +359,6 @@ void InscrireLiensFenetres()
         const TGroupesDeTravailVOK* groupes = GroupesDeTravailVOK();
         return groupes != nullptr && groupes->EstOngletCourant(std::string(groupe), std::string(onglet));
     };
-    TCrochetsEditionCours& edition = CrochetsDesCommandesEdition().Cours;
-    edition.PreciserCoursComplexes = PreciserCoursComplexesSelection;
-    edition.DepersonnaliserCours = DepersonnaliserCoursComplexes;
     // The complex-course editor and the course sheet ask the precision checks about the father they show.
     // Lessons made or changed by hand must stay locked: the distribution would make them again otherwise.
     CrochetsDeLaFicheCoursComplexe().SeancesVolatilesPossibles = [] { return !SeancesHorsPrecisions(); };
@@ -399,21 +393,6 @@ void InscrireLiensFenetres()
     CrochetsDEditeurComplexe().RecalculerRepartition = [] {
         const uint32_t pere = CoursPereDeLEditeur();
         ActualiserEtatPersonnalisation(pere != 0 ? pere : CoursCourant());
-    };
-    edition.ChangementCoursComplexes = [](bool selection) {
-        const std::vector<uint32_t> cours = CoursComplexesConcernes(selection);
-        TChangementCoursPeriodes changement;
-        changement.Selectionnes = int32_t(cours.size());
-        std::vector<uint32_t> modifiables;
-        for (uint32_t c : cours)
-            if (!CoursBloqueSurPeriode(c))
-                modifiables.push_back(c);
-        changement.Modifiables = int32_t(modifiables.size());
-        changement.HorsPeriodeActive = !TousCoursDansPeriodeActive(modifiables);
-        for (uint32_t periode : PeriodesClotureesDeLaSelection(modifiables))
-            changement.PeriodesCloturees.push_back(LibellePeriode(periode));
-        changement.CoursFixe = NombreCoursFixes(modifiables) > 0;
-        return changement;
     };
     CrochetsDeFenetreGrilleZoom().RessourceAvecCoursNonPlaces = RessourceAvecCoursNonPlaces;
     CrochetsDesFenetresParametres().RafraichirCoursEtGrilles = [] {
@@ -452,26 +431,4 @@ void InscrireLiensFenetres()
     };
     commandes.ReinitialiserGrilles = [] { RecalculerToutesLesGrilles(); };
     commandes.RemettreCoursDansGrilles = [](uint32_t cours) { MettreAJourCoursDansLesGrilles(cours, true); };
-    // The print mode of the selected courses, from the main menu.
-    edition.VerifierPermutationGroupes = [] {
-        TCours* h = TableCoursCourante();
-        return h != nullptr ? PermutationGroupesPossible(XiNumeroCourant(h)) : int32_t(RefusPermutation::PasUnPere);
-    };
-    edition.DupliquerEnPermutantGroupes = [] {
-        TCours* h = TableCoursCourante();
-        if (h == nullptr)
-            return;
-        const uint32_t depart = XiNumeroCourant(h);
-        TListeCardinaux copies{};
-        InitialiserListeCardinaux(copies);
-        if (DupliquerEtPermuterGroupes(depart, copies)) {
-            InfosGenre(7).Affichage->Actualiser(true);
-            RestaurerSelectionCours(std::vector<uint32_t>(copies.Elements, copies.Elements + copies.Nombre),
-                                    &ContexteCoursCourant());
-            if (const auto& masque = CrochetsDesCommandesCours().AfficherMasqueCours; masque)
-                masque();
-        }
-        LibererListeCardinaux(copies);
-        XiLireArticle(h, depart);
-    };
 }

@@ -1,16 +1,26 @@
 // The Edit menu's commands as the program enters them: each item run from the command table, with the user on a
 // display of the program's workgroups, checking which operation runs with which arguments and what is refreshed
-// after it. The operations still reached through the hooks of CommandesEdition.h (resource lists, complex-course
-// checks and precision, group permutation, transformation, meetings, forecast) are recorded here, and the
-// meetings' entries of the Extract menu; the routines the commands call directly run for real: the working-time
-// limits' window, the standard grid and the course list's items here, the allocation by
-// teacher in RepartitionParProfesseurAffichageTest, the councils' in councils/ui, the Extract menu's own in
-// CommandesExtractionTest. The
-// items that lead to another display run in the example school under the started program.
+// after it. The operations still reached through the hooks of CommandesEdition.h (resource lists, transformation,
+// meetings, forecast) are recorded here, and the meetings' entries of the Extract menu; the routines the commands
+// call directly run for real: the working-time limits' window, the standard grid, the course list's items and the
+// complex courses' precision, group permutation and de-personalisation here, the allocation by teacher in
+// RepartitionParProfesseurAffichageTest, the councils' in councils/ui, the Extract menu's own in
+// CommandesExtractionTest. The items that lead to another display and the complex courses' run in the example
+// school under the started program.
 
 #include "controls/menus/QxPopupMenu.h"
 #include "controls/gfx/ObjetsAffichage.h"
 #include "courses/ui/FicCreat.h"
+#include "model/records/Cours.h"
+#include "model/records/WinRelationCoursRessource.h"
+#include "model/courses/TableCours.h"
+#include "model/courses/RelationsCours.h"
+#include "lists/WinExtra.h"
+#include "controls/buttons/QxSkinCheckBox.h"
+#include "controls/buttons/QxSkinBouton.h"
+#include "courses/ui/FicheCoursComplexes.h"
+#include "courses/SelectionCours.h"
+#include "courses/FiltresCours.h"
 #include "datafile/CadreTables.h"
 #include "datafile/NetBase.h"
 #include "datafile/OuvertureBase.h"
@@ -53,7 +63,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -95,8 +109,7 @@ protected:
                                                                  CrochetsDesCommandesExtraction()};
     std::vector<std::string> Appels;
     // The answers of the operations that answer.
-    int32_t Cle = 0, Permutation = 0, Selectionnes = 0, Modifiables = 0;
-    TChangementCoursPeriodes Changement;
+    int32_t Cle = 0, Selectionnes = 0, Modifiables = 0;
     bool Fait = true, AlignementOuvert = true, SessionExiste = true;
     std::function<void()> Rappel;
     std::shared_ptr<ListeEnregistree> Liste = std::make_shared<ListeEnregistree>();
@@ -145,15 +158,7 @@ protected:
         R(e.Ressources, SupprimerNomGroupe);
         R(e.Ressources, SupprimerSelection);
         R(e.Ressources, Trier);
-        R(e.Cours, DupliquerEnPermutantGroupes);
         R(e.Cours, TransformerCours);
-        R(e.Cours, PreciserCoursComplexes);
-        R(e.Cours, DepersonnaliserCours);
-        // The course selection's services, of the course lists not built yet.
-        e.Cours.ChangementCoursComplexes = [this](bool selection) {
-            Appels.push_back("ChangementCoursComplexes(" + Arg(selection) + ")");
-            return Changement;
-        };
         R(e.Rencontres, MettreAJourRencontresSession);
         R(e.Rencontres, ToutSelectionnerRencontres);
         R(e.Rencontres, AjouterClasseSession);
@@ -195,7 +200,6 @@ protected:
             Appels.push_back("PersonnaliserColonnes(" + Arg(contexte) + ")");
             Rappel = std::move(rappel);
         };
-        e.Cours.VerifierPermutationGroupes = [this] { return Permutation; };
         e.Cours.VerifierTransformation = [this](int32_t& s, int32_t& mo) {
             s = Selectionnes;
             mo = Modifiables;
@@ -376,11 +380,6 @@ TEST_F(CommandesEditionTest, EveryResourceItemRunsItsOperationByTagGenreOrDispla
          {"SupprimerSessionRencontre()"}},
         {"CmdSupprimerSelectionPourRencontre", "RENC.RENC.LISTE", GroupeTravail::RENC, 12, {"SupprimerRencontres()"}},
         {"CmdSupprimerSelectionPourRencontre", "VOK.PROF.LISTE", VOK, 2, {}},
-        // Courses.
-        // No course can change (the complex-course flows have their own tests).
-        {"CmdPreciserParProfesseur", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)"}},
-        {"CmdDepersonnaliserSelection", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(vrai)"}},
-        {"CmdDepersonnaliserExtraction", "VOK.COURS.LISTE", VOK, 7, {"ChangementCoursComplexes(faux)"}},
         // Teachings and alignments.
         {"CmdAlignerService", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9, {"AlignerServices()"}},
         {"CmdAlignementAffecterProfesseur", "PREP.ALIGN.LISTE", GroupeTravail::PREP, 9,
@@ -557,31 +556,6 @@ TEST_F(CommandesEditionTest, ColumnCustomisationMapsGenresToContextsAndKeepsTheL
     EXPECT_TRUE(garde.expired());
 }
 
-TEST_F(CommandesEditionTest, PermutingGroupsChecksTheCourseAndAsksBeforeDuplicating)
-{
-    MessagesEnregistres messages;
-    const std::pair<int32_t, const char*> refus[] = {{1, "FicMenusMenuPermuterGroupesImpossibleCours"},
-                                                     {3, "FicMenusMenuPermuterGroupesImpossibleCours"},
-                                                     {4, "FicMenusMenuPermuterGroupesImpossiblePeriode"},
-                                                     {5, "FicMenusMenuPermuterGroupesImpossibleCloture"}};
-    for (const auto& [reponse, cle] : refus) {
-        Permutation = reponse;
-        messages.Effacer();
-        EXPECT_EQ(Executer("CmdPermuterGroupes"), V{});
-        ASSERT_EQ(messages.Nombre(), 1u);
-        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle(cle));
-        EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("FicMenusMenuPermuterGroupesTraitementImpossible"));
-    }
-    Permutation = 0;
-    messages.Effacer();
-    messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui});
-    EXPECT_EQ(Executer("CmdPermuterGroupes"), V{});
-    EXPECT_EQ(Executer("CmdPermuterGroupes"), V{"DupliquerEnPermutantGroupes()"});
-    ASSERT_EQ(messages.Nombre(), 2u);
-    EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
-    EXPECT_TRUE(messages.Contient(TraduireCle("FicMenusMenuPermuterGroupesConfirmation2")));
-}
-
 TEST_F(CommandesEditionTest, TransformingTellsWhichCoursesCannotChangeThenWorksOnTheOthers)
 {
     MessagesEnregistres messages;
@@ -640,71 +614,6 @@ TEST(QuestionChangementCours, ThePeriodsAndTheFixedCoursesDecideTheQuestion)
     for (const char* cle : {"WinAffCoursLesCoursSontModifiésSurPeriodeActive", "WinAffCoursAttentionCoursFixe",
                             "FicMenusCesCoursNonPrecisables", "FicMenusConfirmezCetteSuppressionSurTousLesCoursExtraits"})
         EXPECT_FALSE(TraduireCle(cle).empty()) << cle;
-}
-
-// Precising complex courses: nothing to change says so and gives the selection back; No gives it back too; Yes
-// runs the precision with the course list's refresh held, and resumed even when the precision fails.
-TEST_F(CommandesEditionTest, PrecisingComplexCoursesAsksThenHoldsTheCourseListWhileItRuns)
-{
-    MessagesEnregistres messages(ResultatMessage::Non);
-    TInstallationCrochet<TypeDomaineHebdomadaire> semaines{SemainesCourantes(), TypeDomaineHebdomadaire::DeA(1, 52)};
-    ASSERT_EQ(cadre::SemainesSelectionnees(), TypeDomaineHebdomadaire::DeA(1, 52));
-    Changement = {2, 0, false, {}, false};
-    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)"}));
-    EXPECT_EQ(messages.Textes(), V{TraduireCle("FicMenusCesCoursNonPrecisables")});
-
-    messages.Effacer();
-    Changement = {2, 2, false, {}, false};
-    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), (V{"ChangementCoursComplexes(vrai)"}));
-    EXPECT_EQ(messages.Textes(), V{TraduireCle("WinAffCoursConfirmezModificationTouteLaSelection")});
-
-    messages.ReponseParDefaut = ResultatMessage::Oui;
-    const V precision{"ChangementCoursComplexes(vrai)", "PreciserCoursComplexes()"};
-    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), precision);
-    // One course inside the year: no question.
-    messages.Effacer();
-    Changement = {1, 1, false, {}, false};
-    EXPECT_EQ(Executer("CmdPreciserParProfesseur"), precision);
-    EXPECT_EQ(messages.Nombre(), 0u);
-
-    // The precision fails (the hook stays for this injection): the failure reaches the caller.
-    CrochetsDesCommandesEdition().Cours.PreciserCoursComplexes = [this] {
-        Appels.push_back("PreciserCoursComplexes()");
-        throw std::runtime_error("échec");
-    };
-    Appels.clear();
-    EXPECT_THROW(Lancer("CmdPreciserParProfesseur"), std::runtime_error);
-    EXPECT_EQ(Appels, precision);
-}
-
-// Removing the repartition mode always asks, saying that every personalisation goes; the extraction's variant
-// says so of the extracted courses.
-TEST_F(CommandesEditionTest, RemovingTheRepartitionModeAlwaysAsksAndRestoresTheSelection)
-{
-    MessagesEnregistres messages(ResultatMessage::Oui);
-    TInstallationCrochet<TypeDomaineHebdomadaire> semaines{SemainesCourantes(), TypeDomaineHebdomadaire::DeA(1, 52)};
-    Changement = {1, 1, false, {}, false};
-    EXPECT_EQ(Executer("CmdDepersonnaliserSelection"),
-              (V{"ChangementCoursComplexes(vrai)", "DepersonnaliserCours(vrai)"}));
-    const std::string avertissement =
-        TraduireCle("FicMenusLaSuppressionDuModeDeRepartitionSupprimeToutesLesPersonnalisations") + "\n";
-    EXPECT_EQ(messages.Textes(), V{avertissement + TraduireCle("FicMenusConfirmezCetteSuppression")});
-
-    messages.Effacer();
-    messages.ReponseParDefaut = ResultatMessage::Non;
-    Changement = {0, 3, false, {"T2"}, false};
-    EXPECT_EQ(Executer("CmdDepersonnaliserExtraction"), V{"ChangementCoursComplexes(faux)"});
-    ASSERT_EQ(messages.Nombre(), 1u);
-    EXPECT_EQ(messages.Recus[0].Titre, TraduireCle("WinAffCoursPeriodeCloturee") + " T2");
-    EXPECT_EQ(messages.Recus[0].Texte,
-              avertissement + TraduireCle("WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees") + "\n" +
-                  TraduireCle("FicMenusConfirmezCetteSuppressionSurTousLesCoursExtraits"));
-
-    // No complex course extracted: nothing said.
-    messages.Effacer();
-    Changement = {0, 0, false, {}, false};
-    EXPECT_EQ(Executer("CmdDepersonnaliserExtraction"), V{"ChangementCoursComplexes(faux)"});
-    EXPECT_EQ(messages.Nombre(), 0u);
 }
 
 // The meetings' list takes the variant by tag through the hook its layer fills; the other lists' variants run the
@@ -969,6 +878,197 @@ TEST_F(CommandesEditionExemple, NewCourseAndMergeOpenTheCreationWindow)
                                       });
         EXPECT_TRUE(vue) << element << " " << ::testing::PrintToString(messages.Textes());
     }
+}
+
+// The complex courses of the example school as the Edit menu changes them, the user answering each question: the
+// permutation of a co-taught father's groups is asked, and no makes nothing; its repartition mode taken off, the
+// father becomes one simple course of its teachers, no father to permute; precised in its window's standard mode
+// it is a father again, whose lessons share its groups between its teachers; the permutation then duplicates it
+// into one course per way of sharing them, unless the weeks shown are not its own. Each confirmation answered no
+// first leaves the base as it was.
+class CoursComplexesExemple : public vok::test::EcoleExempleDemarree {
+protected:
+    // An unlocked co-taught father of two teachers or more.
+    static uint32_t PereCoEnseigne()
+    {
+        TCours* t = TableCoursCourante();
+        for (bool ok = XiPremier(t, 0); ok; ok = XiSuivant(t, 0)) {
+            const uint32_t c = XiNumeroCourant(t);
+            if (t->StatutCours == StatutCours::Enseignement && t->Parente == ParenteCours::Pere &&
+                !CoursBloqueSurPeriode(c) &&
+                NombreRessourcesDeGenreDuCours(c, GenreRessource::Professeur, S::Toutes()) >= 2)
+                return c;
+        }
+        return 0;
+    }
+    // The course alone selected in the lists, current in the course table, as a click on its row leaves it.
+    static void Selectionner(uint32_t cours)
+    {
+        RestaurerSelectionCours({cours}, &ContexteCoursCourant());
+        ASSERT_EQ(ContexteCoursCourant().Cours.Nombre, 1u);
+        ASSERT_TRUE(ChercherCours(cours));
+    }
+    // Each lesson of the father by its teacher: the other resources it takes, rooms aside.
+    static std::map<uint32_t, std::set<std::pair<uint8_t, uint32_t>>> Partage(uint32_t pere)
+    {
+        std::map<uint32_t, std::set<std::pair<uint8_t, uint32_t>>> partage;
+        void* h = cadre::Handle(TableRelationCoursRessource);
+        for (uint32_t fils : ListerCoursFils(pere)) {
+            uint32_t professeur = 0;
+            std::set<std::pair<uint8_t, uint32_t>> groupes;
+            for (uint32_t n : RelationsDuCours(fils)) {
+                EXPECT_TRUE(XiLireArticle(h, n));
+                const auto* r = static_cast<const TRelationCoursRessource*>(h);
+                if (r->GenreRessource == GenreRessource::Professeur)
+                    professeur = r->Ressource;
+                else if (r->GenreRessource != GenreRessource::Salle)
+                    groupes.insert({r->GenreRessource, r->Ressource});
+            }
+            partage[professeur] = groupes;
+        }
+        return partage;
+    }
+    // Edit > « Préciser les cours complexes » with the window answered by `repondre`: how many times it showed.
+    static int Preciser(const std::function<void(TFicheCoursComplexes&)>& repondre)
+    {
+        int ouvertes = 0;
+        vok::test::RepondreAuxModales([] { vok::test::LancerElementDeMenu("CmdPreciserParProfesseur"); },
+                                      [&](QWidget& modale) {
+                                          auto* fiche = qobject_cast<TFicheCoursComplexes*>(&modale);
+                                          ASSERT_NE(fiche, nullptr);
+                                          ++ouvertes;
+                                          repondre(*fiche);
+                                          QTest::mouseClick(fiche->ButtonFermer, Qt::LeftButton);
+                                      });
+        return ouvertes;
+    }
+};
+
+TEST_F(CoursComplexesExemple, DePersonalisingPrecisingAndPermutingACoTaughtCourse)
+{
+    ASSERT_EQ(Afficher("VOK.COURS.LISTE"), "VOK.COURS.LISTE");
+    const uint32_t cours = PereCoEnseigne();
+    ASSERT_NE(cours, 0u);
+    const uint32_t professeurs = NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes());
+    const std::string impossible = TraduireCle("FicMenusMenuPermuterGroupesTraitementImpossible");
+    const auto refusee = [&](const char* cle) {
+        Selectionner(cours);
+        const uint32_t avant = cadre::Nombre(TableCours);
+        messages.Effacer();
+        vok::test::LancerElementDeMenu("CmdPermuterGroupes");
+        ASSERT_EQ(messages.Nombre(), 1u) << cle;
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle(cle));
+        EXPECT_EQ(messages.Recus[0].Titre, impossible);
+        EXPECT_EQ(cadre::Nombre(TableCours), avant) << cle;
+    };
+
+    // Asked, no: nothing made.
+    const uint32_t depart = cadre::Nombre(TableCours);
+    const auto permuter = [&](int32_t reponse) {
+        messages.Effacer();
+        messages.ReponseParDefaut = reponse;
+        Selectionner(cours);
+        vok::test::LancerElementDeMenu("CmdPermuterGroupes");
+        vok::test::TraiterEvenementsAffichages();
+        ASSERT_EQ(messages.Nombre(), 1u);
+        EXPECT_EQ(messages.Recus[0].Boutons, BoutonsMessage::Oui | BoutonsMessage::Non);
+        EXPECT_EQ(messages.Recus[0].Texte, TraduireCle("FicMenusMenuPermuterGroupesConfirmation1") + "\r\n" +
+                                               TraduireCle("FicMenusMenuPermuterGroupesConfirmation2"));
+    };
+    permuter(ResultatMessage::Non);
+    EXPECT_EQ(cadre::Nombre(TableCours), depart);
+
+    // The repartition mode taken off: always asked, saying what goes; no keeps the lessons, yes makes it simple.
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui});
+    const std::string avertissement =
+        TraduireCle("FicMenusLaSuppressionDuModeDeRepartitionSupprimeToutesLesPersonnalisations") + "\n" +
+        TraduireCle("FicMenusConfirmezCetteSuppression");
+    Selectionner(cours);
+    vok::test::LancerElementDeMenu("CmdDepersonnaliserSelection");
+    EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Pere);
+    Selectionner(cours);
+    vok::test::LancerElementDeMenu("CmdDepersonnaliserSelection");
+    vok::test::TraiterEvenementsAffichages();
+    ASSERT_EQ(messages.Nombre(), 2u);
+    for (const auto& m : messages.Recus) {
+        EXPECT_EQ(m.Texte, avertissement);
+        EXPECT_EQ(m.Titre, TraduireCle("WinAffCoursAttentionCoursFixe"));
+    }
+    ASSERT_EQ(ParenteCoursDe(cours), ParenteCours::Simple);
+    EXPECT_TRUE(ListerCoursFils(cours).empty());
+    EXPECT_EQ(ModeRepartitionCours(cours), 0);
+    EXPECT_EQ(NombreRessourcesDeGenreDuCours(cours, GenreRessource::Professeur, S::Toutes()), professeurs);
+    refusee("FicMenusMenuPermuterGroupesImpossibleCours");
+
+    // Precised in the standard mode, asked first as the course is placed for good: one lesson per teacher, each
+    // with its teacher.
+    const auto standard = [](TFicheCoursComplexes& f) {
+        f.CaseMode(1)->SetChecked(true);
+        f.CheckBoxRepartitionClick(f.CaseMode(1));
+    };
+    messages.Effacer();
+    messages.Repondre({ResultatMessage::Non, ResultatMessage::Oui});
+    Selectionner(cours);
+    EXPECT_EQ(Preciser(standard), 0);
+    EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Simple);
+    Selectionner(cours);
+    EXPECT_EQ(Preciser(standard), 1);
+    ASSERT_EQ(messages.Nombre(), 2u);
+    for (const auto& m : messages.Recus) {
+        EXPECT_EQ(m.Titre, TraduireCle("WinAffCoursAttentionCoursFixe"));
+        EXPECT_EQ(m.Texte, TraduireCle("WinAffCoursConfirmezModification"));
+    }
+    ASSERT_EQ(ParenteCoursDe(cours), ParenteCours::Pere);
+    EXPECT_EQ(ModeRepartitionReelCours(cours), 1);
+    const auto partage = Partage(cours);
+    ASSERT_EQ(partage.size(), size_t(professeurs));
+    EXPECT_EQ(partage.count(0), 0u) << "a lesson without its teacher";
+
+    // Not on the weeks the lists show: told.
+    {
+        TInstallationCrochet<S> semaines{EtatExtraction().Semaines, S::DeA(1, 20)};
+        refusee("FicMenusMenuPermuterGroupesImpossiblePeriode");
+    }
+
+    // Yes: one course per sharing of the groups, all selected.
+    const uint32_t avant = cadre::Nombre(TableCours);
+    permuter(ResultatMessage::Oui);
+    const TListeCardinaux& selection = ContexteCoursCourant().Cours;
+    ASSERT_EQ(selection.Nombre, professeurs);
+    EXPECT_GT(cadre::Nombre(TableCours), avant);
+    std::set<std::map<uint32_t, std::set<std::pair<uint8_t, uint32_t>>>> partages;
+    for (uint32_t i = 0; i < selection.Nombre; ++i) {
+        const uint32_t copie = selection.Elements[i];
+        EXPECT_EQ(ParenteCoursDe(copie), ParenteCours::Pere) << copie;
+        partages.insert(Partage(copie));
+    }
+    EXPECT_EQ(partages.size(), size_t(professeurs)) << "each course shares the groups its own way";
+    EXPECT_EQ(partages.count(partage), 1u);
+}
+
+// Nothing complex selected: the precision and the removal of the mode say so and change nothing. A precision
+// that fails (the one injection point the menu keeps) reaches the caller with the course list resumed: the next
+// precision runs and shows its window.
+TEST_F(CoursComplexesExemple, NothingToPreciseIsToldAndAFailedPrecisionLeavesTheListWorking)
+{
+    ASSERT_EQ(Afficher("VOK.COURS.LISTE"), "VOK.COURS.LISTE");
+    const uint32_t cours = PereCoEnseigne();
+    ASSERT_NE(cours, 0u);
+    RestaurerSelectionCours({}, &ContexteCoursCourant());
+    EXPECT_EQ(Preciser([](TFicheCoursComplexes&) {}), 0);
+    vok::test::LancerElementDeMenu("CmdDepersonnaliserSelection");
+    EXPECT_EQ(messages.Nombre(), 0u) << ::testing::PrintToString(messages.Textes());
+
+    messages.ReponseParDefaut = ResultatMessage::Oui;
+    Selectionner(cours);
+    {
+        TPrecisionCoursRemplacee echec{[] { throw std::runtime_error("échec"); }};
+        EXPECT_THROW(vok::test::LancerElementDeMenu("CmdPreciserParProfesseur"), std::runtime_error);
+    }
+    Selectionner(cours);
+    EXPECT_EQ(Preciser([](TFicheCoursComplexes&) {}), 1);
+    EXPECT_EQ(ParenteCoursDe(cours), ParenteCours::Pere);
 }
 
 } // namespace
