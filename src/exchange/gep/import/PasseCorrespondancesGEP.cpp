@@ -1013,11 +1013,10 @@ void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement)
     std::vector<uint32_t> cours;
     {
         XiPositionGuard garde(c);
-        const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
         const uint32_t etablissement = EtablissementCourant();
         for (bool encore = XiPremier(c, IndexCours::Placement); encore; encore = XiSuivant(c, IndexCours::Placement))
             if (c->Parente != ParenteCours::Fils && c->StatutCours == StatutCours::Enseignement &&
-                (!multiEtablissement || !deLEtablissement || deLEtablissement(etablissement)))
+                (!multiEtablissement || CoursCourantDEtablissement(etablissement)))
                 cours.push_back(XiNumeroCourant(c));
     }
     // One hold for one preparation, however often the pass prepares again before the end.
