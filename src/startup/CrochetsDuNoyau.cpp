@@ -211,7 +211,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesLiensGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixEtablissementGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCorrespondancesClassesGEP);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaPasseCorrespondancesGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSelecteursGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMasqueCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSemainesCours);
