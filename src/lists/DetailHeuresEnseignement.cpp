@@ -8,7 +8,6 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
-#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"

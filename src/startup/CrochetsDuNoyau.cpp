@@ -92,7 +92,6 @@
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/ChoixEtablissementGEP.h"
 #include "exchange/gep/import/CorrespondancesClassesGEP.h"
-#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"

@@ -4,7 +4,6 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"

@@ -14,7 +14,6 @@
 #include "framework/base/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
-#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/ExtractionCours.h"
 #include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
