@@ -8,7 +8,7 @@
 #include "framework/time/ComparaisonCles.h"
 #include "framework/time/Temps.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
-#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/PrecisionCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
 #include "model/records/DonneesRessources.h"
@@ -144,7 +144,6 @@ TDetailHeuresEnseignement DetailHeuresEnseignement(uint32_t professeur, bool pon
                                                 TypeDomaineHebdomadaire::Toutes())
                                .Valeur});
         });
-    const auto& part = CrochetsDesOperationsCours().PartDuProfesseur;
     std::vector<std::tuple<int32_t, TLigneDetailHeures>> lignes;
     for (const dh::CoursVu& v : vus) {
         if (!XiLireArticle(h, v.Cours) || h->Parente == ParenteCours::Pere)
@@ -153,15 +152,12 @@ TDetailHeuresEnseignement DetailHeuresEnseignement(uint32_t professeur, bool pon
             continue;
         const uint32_t matiereCours = h->Matiere, ponderationCours = h->Ponderation;
         std::vector<uint32_t> groupesDuCours;
-        if (donnees.ParcourirRessourcesDuCoursCourant)
-            donnees.ParcourirRessourcesDuCoursCourant([&](uint8_t genre, uint32_t ressource) {
-                if (genre == GenreRessource::Groupe &&
-                    std::find(groupesDuCours.begin(), groupesDuCours.end(), ressource) == groupesDuCours.end())
-                    groupesDuCours.push_back(ressource);
-            });
-        CrochetsOperationsCours::PartProfesseur p;
-        if (part)
-            p = part(v.Cours, professeur, TypeDomaineHebdomadaire::Toutes());
+        VisiterRessourcesDuCoursCourant([&](uint8_t genre, uint32_t ressource) {
+            if (genre == GenreRessource::Groupe &&
+                std::find(groupesDuCours.begin(), groupesDuCours.end(), ressource) == groupesDuCours.end())
+                groupesDuCours.push_back(ressource);
+        });
+        const TPartProfesseur p = PartDuProfesseurAuCours(v.Cours, professeur, TypeDomaineHebdomadaire::Toutes());
         TLigneDetailHeures l;
         l.Professeur = professeur;
         l.Matiere = p.Matiere != 0 && p.Matiere != MatiereSansNom() ? p.Matiere : matiereCours;

@@ -27,6 +27,7 @@
 #include "model/courses/RemplacementRessource.h"
 #include "model/records/Cours.h"
 #include "model/records/Disponibilites.h"
+#include "model/records/Eleves.h"
 #include "model/records/OperationsEleves.h"
 #include "model/records/GenresRessources.h"
 #include "model/records/ParcoursRelationsCoursRessource.h"
@@ -1203,13 +1204,11 @@ void ExtraireListe(uint8_t genreAffichage, uint8_t variante, bool actualiser)
         for (uint32_t n : selection)
             AjouterDansListeTrieeSansDoublon(n, liste);
         if (variante == 3) {
-            if (const auto& table = CrochetsDesGenresRessources().TableEleve) {
-                void* eleves = cadre::Handle(*table());
-                ParcourirElevesExtraits([&liste, eleves] {
-                    AjouterDansListeTrieeSansDoublon(XiNumeroCourant(eleves), liste);
-                    return false;
-                });
-            }
+            void* eleves = cadre::Handle(TableEleve);
+            ParcourirElevesExtraits([&liste, eleves] {
+                AjouterDansListeTrieeSansDoublon(XiNumeroCourant(eleves), liste);
+                return false;
+            });
             ExtraireEleves(1, liste);
         } else {
             ExtraireEleves(variante, liste);

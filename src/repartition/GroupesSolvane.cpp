@@ -33,12 +33,11 @@ std::vector<uint32_t> TransformerCoursAGroupeNomme(bool etablissementSeul)
     std::vector<uint32_t> liste;
     {
         const uint32_t courant = CoursCourant();
-        const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
         const uint32_t etablissement = EtablissementCourant();
         const std::vector<uint32_t> simples = NumerosRetenus(t, [&](const TCours& c) {
             return c.Parente == ParenteCours::Simple && c.ModeRepartition != 5 &&
                    c.StatutCours == StatutCours::Enseignement &&
-                   (!etablissementSeul || !deLEtablissement || deLEtablissement(etablissement));
+                   (!etablissementSeul || CoursCourantDEtablissement(etablissement));
         });
         for (uint32_t c : simples) {
             uint32_t professeurs = 0, classes = 0, autres = 0, relationProfesseur = 0;

@@ -92,7 +92,6 @@
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/ChoixEtablissementGEP.h"
 #include "exchange/gep/import/CorrespondancesClassesGEP.h"
-#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "model/courses/MasqueCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -211,7 +210,6 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesLiensGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuChoixEtablissementGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCorrespondancesClassesGEP);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaPasseCorrespondancesGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSelecteursGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMasqueCours);
     VOK_INSCRIRE_CROCHETS(CrochetsDesSemainesCours);

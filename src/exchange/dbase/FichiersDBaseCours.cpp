@@ -108,8 +108,7 @@ bool CoursCourantExporte()
 {
     if (!FiltreActif())
         return true;
-    const CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
-    return !etats.CoursDEtablissement || etats.CoursDEtablissement(EtablissementExporte());
+    return CoursCourantDEtablissement(EtablissementExporte());
 }
 
 // Whether the course is written in the course file (it is current while tested).
@@ -151,9 +150,8 @@ void EcrireCoursCourant(TFichierDBase& f)
         Chaine(f, "MODEREPART", TexteEnumeration(Enumeration::ModeRepartition, c->ModeRepartition));
         Chaine(f, "PARENTE", TexteEnumeration(Enumeration::Parente, c->Parente));
         bool coEnseignement = c->CoEnseignement != 0;
-        const CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
-        if (!coEnseignement && c->StatutCours == StatutCours::Remplacement && etats.ComptesParPeriode)
-            coEnseignement = etats.ComptesParPeriode().maxProfesseurs > 1;
+        if (!coEnseignement && c->StatutCours == StatutCours::Remplacement)
+            coEnseignement = ComptesParPeriodeCoursCourant().maxProfesseurs > 1;
         Nombre(f, "COENS", coEnseignement ? 1 : 0);
         Nombre(f, "COURSPERE", RangExport(TableCours, IndexExportCours, c->CoursPere));
         Nombre(f, "ALTERNANCE", RangExport(TableAlternance, 3, c->Alternance));

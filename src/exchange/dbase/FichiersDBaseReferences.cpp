@@ -310,7 +310,6 @@ void PreparerFichiersDBaseReferences()
         return;
     auto* r = cadre::Article<TRelationCoursRessource>(TableRelationCoursRessource);
     TCours* c = TableCoursCourante();
-    const CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
     if (!r || !c)
         return;
     XiPositionGuard gardeRelations(r);
@@ -318,7 +317,7 @@ void PreparerFichiersDBaseReferences()
     for (bool encore = XiPremier(r, 0); encore; encore = XiSuivant(r, 0)) {
         if (r->GenreRessource != 0 || !XiLireArticle(c, r->Cours))
             continue;
-        if (!etats.CoursDEtablissement || etats.CoursDEtablissement(EtablissementExporte()))
+        if (CoursCourantDEtablissement(EtablissementExporte()))
             professeurs.push_back(r->Ressource);
     }
     std::sort(professeurs.begin(), professeurs.end());

@@ -117,7 +117,6 @@ void PreparerCoursPourExport(const uint8_t* filtreEtablissement)
     std::vector<uint32_t>& prepares = exportdbase::CoursPrepares();
     const bool filtre = filtreEtablissement != nullptr && *filtreEtablissement != 0;
     const uint32_t etablissement = EtablissementCourant();
-    const CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
     TCours* c = TableCoursCourante();
     if (c == nullptr)
         return;
@@ -129,7 +128,7 @@ void PreparerCoursPourExport(const uint8_t* filtreEtablissement)
             if (c->StatutCours != StatutCours::Enseignement || c->Parente != ParenteCours::Fils || !c->DansDomaine ||
                 c->CoEnseignement)
                 continue;
-            if (filtre && etats.CoursDEtablissement && !etats.CoursDEtablissement(etablissement))
+            if (filtre && !CoursCourantDEtablissement(etablissement))
                 continue;
             const uint32_t numero = XiNumeroCourant(c);
             FixerModeRepartitionCoursCourant(0);
@@ -148,7 +147,7 @@ void PreparerCoursPourExport(const uint8_t* filtreEtablissement)
             if (c->StatutCours != StatutCours::Enseignement || c->Parente != ParenteCours::Simple || !c->DansDomaine ||
                 c->ModeRepartition == 0 || c->ModeRepartition == 5 || c->CoEnseignement)
                 continue;
-            if (filtre && etats.CoursDEtablissement && !etats.CoursDEtablissement(etablissement))
+            if (filtre && !CoursCourantDEtablissement(etablissement))
                 continue;
             RemplirContexteCoursCourant(true, false, contexte, TypeDomaineHebdomadaire::Toutes());
         }

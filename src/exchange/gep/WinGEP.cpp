@@ -203,10 +203,6 @@ void InscrireLiensGEP()
     c.RecalerCorrespondancesGEPDuCours = RecalerCorrespondancesGEPDuCours;
     c.SupprimerCorrespondanceRessource = SupprimerCorrespondanceRessource;
     c.CoursHorsProgrammeMEF = CoursHorsProgrammeMEF;
-    CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP =
-        [](uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees) {
-            return GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP, proposees);
-        };
 }
 
 void EffacerNomGroupeProfesseurUniqueDuCoursCourant(const TypeDomaineHebdomadaire& semaines)
@@ -528,12 +524,6 @@ namespace {
 
 uint32_t ClasseDeComposante(uint32_t partie) { return ClasseDePartie(partie); }
 
-uint32_t DivisionDePartie(uint32_t partie)
-{
-    return ChampDe(TablePartieDeClasse, partie,
-                   [](const void* h) { return uint32_t(static_cast<const TPartieDeClasse*>(h)->DivisionGEP); });
-}
-
 std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupe(uint32_t groupe)
 {
     std::vector<std::pair<uint8_t, uint32_t>> composantes;
@@ -544,69 +534,7 @@ std::vector<std::pair<uint8_t, uint32_t>> ComposantesDuGroupe(uint32_t groupe)
     return composantes;
 }
 
-std::vector<uint32_t> DivisionsDuGroupeGEP(uint32_t groupeGEP)
-{
-    std::vector<uint32_t> divisions;
-    if (Handle(TableDivisionGEP) == nullptr)
-        return divisions;
-    XiPositionGuard garde(Handle(TableDivisionGEP));
-    PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
-        divisions.push_back(XiNumeroCourant(Handle(TableDivisionGEP)));
-        return false;
-    });
-    return divisions;
-}
-
-// The division, or the whole one it is a part of, is the class's.
-bool DivisionEstCelleDeLaClasse(uint32_t division, uint32_t classe)
-{
-    const uint32_t propre = DivisionDeClasse(classe);
-    if (propre == 0)
-        return false;
-    const uint32_t entiere = DivisionGEPEntiereDe(division);
-    return (entiere != 0 ? entiere : division) == propre;
-}
-
 } // namespace
-
-bool GroupeCompatibleAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees)
-{
-    if (proposees)
-        proposees->clear();
-    const std::vector<uint32_t> divisions = DivisionsDuGroupeGEP(groupeGEP);
-    if (NombreClassesDuGroupe(groupe) != divisions.size())
-        return false;
-    const auto composantes = ComposantesDuGroupe(groupe);
-    // A part is ambiguous when another part of its class is in the group too.
-    std::vector<uint32_t> classesDesParties;
-    for (const auto& [genre, c] : composantes)
-        if (genre == GenreRessource::Partie)
-            classesDesParties.push_back(ClasseDeComposante(c));
-    const auto ambigue = [&](uint32_t partie) {
-        return std::count(classesDesParties.begin(), classesDesParties.end(), ClasseDeComposante(partie)) > 1;
-    };
-    for (const auto& [genre, c] : composantes) {
-        bool compatible = false;
-        for (uint32_t d : divisions) {
-            if (genre == GenreRessource::Classe) {
-                compatible = DivisionDeClasse(c) == d || DivisionEstCelleDeLaClasse(d, c);
-            } else if (genre == GenreRessource::Partie) {
-                const uint32_t propre = DivisionDePartie(c);
-                compatible = propre == d;
-                if (!compatible && DivisionEstCelleDeLaClasse(d, ClasseDeComposante(c))) {
-                    compatible = true;
-                    if (propre == 0 && !ambigue(c) && proposees)
-                        proposees->emplace_back(c, d);
-                }
-            }
-            if (compatible)
-                break;
-        }
-        if (!compatible)
-            return false;
-    }
-    return true;
-}
 
 bool CoursDuGroupeCompatiblesAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP)
 {

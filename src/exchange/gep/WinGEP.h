@@ -73,12 +73,6 @@ struct OptionsGroupesGEP {
 };
 OptionsGroupesGEP& OptionsDesGroupesGEP();
 
-// The part components that give the GEP division they would receive on a match (part, division).
-using DivisionsProposeesGEP = std::vector<std::pair<uint32_t, uint32_t>>;
-// Whether the group's components match the GEP group's divisions, one class for each division: a class
-// by its division or a part of it, a part by its own division or, when it is its class's only part in
-// the group, through its class's. Changes nothing; the divisions that parts would receive are proposed.
-bool GroupeCompatibleAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees = nullptr);
 // Whether every teaching course of the group can take each group already matched with the GEP group.
 bool CoursDuGroupeCompatiblesAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP);
 bool GroupePeutCorrespondreAGroupeGEP(uint32_t groupeGEP, uint32_t groupe);

@@ -60,8 +60,7 @@ bool CoursCourantDeLEtablissement(const TImportExport& echange)
 {
     if (!echange.PlusieursEtablissements)
         return true;
-    const auto& etablissement = CrochetsDesEtatsCours().CoursDEtablissement;
-    return !etablissement || etablissement(EtablissementDeLExport(echange));
+    return CoursCourantDEtablissement(EtablissementDeLExport(echange));
 }
 
 // The courses an export takes, in index 0 order: teaching courses of the establishment that are not fathers.

@@ -154,8 +154,7 @@ TFaitsCoursSTS FaitsCoursCourantSTS(bool plusieursEtablissements, bool coEnseign
     const TCours& c = cours.Copie;
     const TypeDomaineHebdomadaire& s = c.DomainePotentiel;
     f.Pere = c.Parente == ParenteCours::Pere;
-    const auto& etablissement = CrochetsDesEtatsCours().CoursDEtablissement;
-    f.AutreEtablissement = plusieursEtablissements && etablissement && !etablissement(EtablissementCourant());
+    f.AutreEtablissement = plusieursEtablissements && !CoursCourantDEtablissement(EtablissementCourant());
     cours.Revenir();
     f.NombreProfesseurs = int32_t(NombreRessourcesDeGenreDuCoursCourant(uint8_t(G::Professeur), s));
     bool plusieursMatieres = false;

@@ -4,7 +4,7 @@
 
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
-#include "model/courses/CrochetsOperationsCours.h"
+#include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -60,19 +60,14 @@ void AjouterMatieresDuCours(uint32_t cours, uint32_t ressource, uint8_t genre)
         return;
     const uint32_t matiereCours = c->Matiere;
     std::vector<uint32_t> professeurs;
-    const auto& parcourir = CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant;
-    if (parcourir)
-        parcourir([&](uint8_t g, uint32_t r) {
-            if (g == GenreRessource::Professeur && std::find(professeurs.begin(), professeurs.end(), r) == professeurs.end())
-                professeurs.push_back(r);
-        });
-    const auto& part = CrochetsDesOperationsCours().PartDuProfesseur;
+    VisiterRessourcesDuCoursCourant([&](uint8_t g, uint32_t r) {
+        if (g == GenreRessource::Professeur && std::find(professeurs.begin(), professeurs.end(), r) == professeurs.end())
+            professeurs.push_back(r);
+    });
     for (uint32_t professeur : professeurs) {
         // Only a teacher who serves the resource in this course; his own subject when he has one.
-        CrochetsOperationsCours::PartProfesseur p;
-        if (part)
-            p = part(cours, professeur, TypeDomaineHebdomadaire::Toutes());
-        if (part && !p.Eleves.empty() && !TouchePartie(p.Eleves, genre, ressource))
+        const TPartProfesseur p = PartDuProfesseurAuCours(cours, professeur, TypeDomaineHebdomadaire::Toutes());
+        if (!p.Eleves.empty() && !TouchePartie(p.Eleves, genre, ressource))
             continue;
         const uint32_t matiere = p.Matiere != 0 && p.Matiere != MatiereSansNom() ? p.Matiere : matiereCours;
         AjouterMatiereProfesseur(matiere, professeur);

@@ -14,8 +14,8 @@
 #include "framework/base/Dictionnaire.h"
 #include "framework/time/ComparaisonCles.h"
 #include "model/calendar/AlternancesPeriodesCalendriers.h"
-#include "model/courses/CrochetsOperationsCours.h"
 #include "model/courses/ExtractionCours.h"
+#include "model/courses/PrecisionCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Classes.h"
 #include "model/records/Cours.h"
@@ -333,12 +333,10 @@ struct TRessourcesCours {
 TRessourcesCours RessourcesDuCoursCourant()
 {
     TRessourcesCours r;
-    const auto& parcourir = CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant;
-    if (parcourir)
-        parcourir([&](uint8_t genre, uint32_t ressource) {
-            if (std::find(r.Toutes.begin(), r.Toutes.end(), std::make_pair(genre, ressource)) == r.Toutes.end())
-                r.Toutes.emplace_back(genre, ressource);
-        });
+    VisiterRessourcesDuCoursCourant([&](uint8_t genre, uint32_t ressource) {
+        if (std::find(r.Toutes.begin(), r.Toutes.end(), std::make_pair(genre, ressource)) == r.Toutes.end())
+            r.Toutes.emplace_back(genre, ressource);
+    });
     return r;
 }
 
@@ -352,7 +350,6 @@ void DetailsProfesseursDeLaBase(TInsertion& insertion)
         return;
     XiPositionGuard gardeCours(c);
     XiPositionGuard gardeRelations(relations);
-    const auto& part = CrochetsDesOperationsCours().PartDuProfesseur;
     const bool nulle = ReglagesServices().AvecPonderationNulle;
     for (uint32_t cours : CoursAComptabiliser()) {
         if (!XiLireArticle(c, cours))
@@ -371,9 +368,7 @@ void DetailsProfesseursDeLaBase(TInsertion& insertion)
             const uint32_t alternance = rel.Alternance != 0 ? rel.Alternance : alternanceCours;
             const double prorata =
                 DureeProrataSemaines(0, TypeDuree{duree}, rel.DomaineRelation, InfosBase().SemainesAnnee).Valeur;
-            CrochetsOperationsCours::PartProfesseur p;
-            if (part)
-                p = part(cours, professeur, TypeDomaineHebdomadaire::Toutes());
+            const TPartProfesseur p = PartDuProfesseurAuCours(cours, professeur, TypeDomaineHebdomadaire::Toutes());
             const uint32_t ponderation = rel.Ponderation != 0    ? rel.Ponderation
                                          : p.Ponderation != 0    ? p.Ponderation
                                                                  : ponderationCours;
@@ -567,7 +562,6 @@ void DetailsClassesDeLaBase(TInsertion& insertion)
         return;
     XiPositionGuard gardeCours(c);
     XiPositionGuard gardeRelations(relations);
-    const auto& part = CrochetsDesOperationsCours().PartDuProfesseur;
     for (uint32_t cours : CoursAComptabiliser()) {
         if (!XiLireArticle(c, cours))
             continue;
@@ -576,10 +570,10 @@ void DetailsClassesDeLaBase(TInsertion& insertion)
         const double duree = DureeCoursCourante();
         const TRessourcesCours ressources = RessourcesDuCoursCourant();
         // Which teacher serves which resource.
-        std::vector<std::pair<uint32_t, CrochetsOperationsCours::PartProfesseur>> parts;
+        std::vector<std::pair<uint32_t, TPartProfesseur>> parts;
         for (const auto& [genre, r] : ressources.Toutes)
-            if (genre == GenreRessource::Professeur && part)
-                parts.emplace_back(r, part(cours, r, TypeDomaineHebdomadaire::Toutes()));
+            if (genre == GenreRessource::Professeur)
+                parts.emplace_back(r, PartDuProfesseurAuCours(cours, r, TypeDomaineHebdomadaire::Toutes()));
         for (const auto& [genre, ressource] : ressources.Toutes) {
             if (genre != GenreRessource::Classe && genre != GenreRessource::Partie)
                 continue;

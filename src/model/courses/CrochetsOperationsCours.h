@@ -97,17 +97,6 @@ struct CrochetsOperationsCours {
     // ---- GEP ----
     // The course-service links of the source course inserted again for the copy.
     std::function<void(uint32_t source, uint32_t copie)> CopierRelationsServiceGEP;
-    // ---- Precisions ----
-    // PartDuProfesseurAuCours (PrecisionCours), for the forecast's and the lists' readers: a teacher's share of a course: the groups, classes and parts it teaches, its rooms, its subject
-    // and weighting (0 when none), over the weeks.
-    struct PartProfesseur {
-        std::vector<std::pair<uint8_t, uint32_t>> Eleves;
-        std::vector<uint32_t> Salles;
-        uint32_t Matiere = 0;
-        uint32_t Ponderation = 0;
-    };
-    std::function<PartProfesseur(uint32_t cours, uint32_t professeur, const TypeDomaineHebdomadaire& semaines)>
-        PartDuProfesseur;
     // ---- Forecast ----
     std::function<std::string(uint32_t ponderation)> LibellePonderation;
 };
@@ -118,8 +107,7 @@ VOK_CROCHETS(CrochetsOperationsCours, SupprimerSeanceCourante, CoursPlacable, Fi
              SuspendreListeCours, ReprendreListeCours, ModeRepartitionValide, AjusterRelationSemaineAB,
              MettreAJourRemplacementsCours, DecalerLiensEtAnnulations, SupprimerToutesLesAnnulations,
              NoterModificationRessourcesDuCours, RecalculerSessionsGenees, SupprimerConseilDuCours,
-             CopierRelationsServiceGEP, PartDuProfesseur,
-             LibellePonderation);
+             CopierRelationsServiceGEP, LibellePonderation);
 CrochetsOperationsCours& CrochetsDesOperationsCours();
 
 // The routines through the hooks. Without the placement, a course is placed or unplaced on its record

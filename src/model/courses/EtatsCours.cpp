@@ -1000,9 +1000,9 @@ uint32_t NombreCoursCoEnseignementPossibleDeListe(const TListeCardinaux& liste)
 
 // ---- Export state -------------------------------------------------------------------------------
 
-CrochetsEtatsCours::Comptes ComptesParPeriodeCoursCourant()
+ComptesCoursParPeriode ComptesParPeriodeCoursCourant()
 {
-    CrochetsEtatsCours::Comptes n{};
+    ComptesCoursParPeriode n{};
     n.maxClassesEtParties = NombreMaxClassesEtPartiesParPeriode();
     n.minClassesEtParties = std::min(NombreMinClassesEtPartiesParPeriode(), n.maxClassesEtParties);
     n.maxParties = NombreMaxPartiesParPeriode();
@@ -1023,7 +1023,7 @@ uint32_t EvaluerCoursCourant()
     if (Courant() == 0 || h->StatutCours != 0)
         return 0;
     const auto& c = CrochetsDesEtatsCours();
-    const CrochetsEtatsCours::Comptes n = ComptesParPeriodeCoursCourant();
+    const ComptesCoursParPeriode n = ComptesParPeriodeCoursCourant();
     const bool coEnseigne = TestCoursCourantSimple();
     uint32_t bits = 0;
     if (!CoursEstPlace(*h))
@@ -1256,23 +1256,9 @@ void RetirerCalendrierDesCours(uint32_t calendrier)
 
 // ---- Start-up -----------------------------------------------------------------------------------
 
-namespace {
-
-// The state questions that read the course's relations and periods.
-void InstallerCrochetsEtatsCours()
-{
-    VOK_UNITE_INSCRITE();
-    CrochetsEtatsCours& etats = CrochetsDesEtatsCours();
-    etats.ComptesParPeriode = ComptesParPeriodeCoursCourant;
-    etats.CoursDEtablissement = CoursCourantDEtablissement;
-}
-
-} // namespace
-
 void InscrireEtatsCours()
 {
     VOK_UNITE_INSCRITE();
-    InstallerCrochetsEtatsCours();
     cadre::InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::Cours, [](uint32_t matiere) {
         return ParcourirCoursDeMatiere(matiere, [] { return 1; }, true, false) != 0;
     });

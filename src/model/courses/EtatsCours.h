@@ -21,28 +21,23 @@ struct CrochetsEtatsCours {
     std::function<bool()> PrecisionsOuRelationsPropres;
     // The precision reset of the current course.
     std::function<void()> ReinitialiserPrecisions;
-    // Export state: per-period counts of the current course over the year's periods (what
-    // ComptesParPeriodeCoursCourant answers), for the exchange's readers.
-    struct Comptes {
-        uint32_t maxClassesEtParties, minClassesEtParties;
-        uint32_t maxParties, minParties;
-        uint32_t maxProfesseurs, minProfesseurs;
-    };
-    std::function<Comptes()> ComptesParPeriode;
     std::function<bool()> RessourcesNonAttribuees;
     // The placement's reason threshold of the failures counted by NombreCoursEnEchecAnalyses.
     std::function<uint8_t()> SeuilRaisonEchec;
-    // CoursCourantDEtablissement, for the exchange's and the repartition's readers.
-    std::function<bool(uint32_t etablissement)> CoursDEtablissement;
     // The relations and precisions that follow an alternation are given its replacement.
     std::function<void(uint32_t alternance, uint32_t remplacement)> RemplacerAlternanceHorsCours;
 };
-VOK_CROCHETS(CrochetsEtatsCours, PrecisionsOuRelationsPropres, ReinitialiserPrecisions, ComptesParPeriode,
-             RessourcesNonAttribuees, SeuilRaisonEchec, CoursDEtablissement, RemplacerAlternanceHorsCours);
+VOK_CROCHETS(CrochetsEtatsCours, PrecisionsOuRelationsPropres, ReinitialiserPrecisions, RessourcesNonAttribuees,
+             SeuilRaisonEchec, RemplacerAlternanceHorsCours);
 CrochetsEtatsCours& CrochetsDesEtatsCours();
 
-// The per-period counts of the current course over the year's periods.
-CrochetsEtatsCours::Comptes ComptesParPeriodeCoursCourant();
+// Export state: the per-period counts of the current course over the year's periods.
+struct ComptesCoursParPeriode {
+    uint32_t maxClassesEtParties, minClassesEtParties;
+    uint32_t maxParties, minParties;
+    uint32_t maxProfesseurs, minProfesseurs;
+};
+ComptesCoursParPeriode ComptesParPeriodeCoursCourant();
 // Whether an establishment is one of those of the classes of the current course over the year.
 bool CoursCourantDEtablissement(uint32_t etablissement);
 

@@ -1098,9 +1098,9 @@ void EffacerNomGroupeNonGEP()
     ModifierNomGroupeRelation(relation, "");
 }
 
-CrochetsOperationsCours::PartProfesseur PartDuProfesseurAuCours(uint32_t cours, uint32_t professeur, const S& semaines)
+TPartProfesseur PartDuProfesseurAuCours(uint32_t cours, uint32_t professeur, const S& semaines)
 {
-    CrochetsOperationsCours::PartProfesseur resultat;
+    TPartProfesseur resultat;
     PrecisionCoursLocale part;
     ListerRessourcesPrecisionCours(PartCours::Eleves, cours, professeur, true, part.p, semaines, G::Professeur);
     for (uint8_t g : {G::Groupe, G::Classe, G::Partie})
@@ -1157,7 +1157,6 @@ void InstallerCrochetsPrecisionCours()
         return false;
     };
     etats.ReinitialiserPrecisions = [] { ReinitialiserPrecisionsDuCours(CoursCourant(), false); };
-    CrochetsDesOperationsCours().PartDuProfesseur = PartDuProfesseurAuCours;
     CrochetsDeLEquipePedagogique().ProfesseursPrecisionCours = [](uint8_t genre, uint32_t ressource, uint32_t cours,
                                                                   const S& semaines) {
         PrecisionCoursLocale part;

@@ -36,8 +36,13 @@ constexpr uint8_t Professeurs = 0, Groupes = 1, Eleves = 2, Salles = 3, Matieres
 
 // A teacher's share of a course over the weeks: the groups, classes and parts it teaches, its rooms, its
 // subject and weighting (0 when none).
-CrochetsOperationsCours::PartProfesseur PartDuProfesseurAuCours(uint32_t cours, uint32_t professeur,
-                                                                const TypeDomaineHebdomadaire& semaines);
+struct TPartProfesseur {
+    std::vector<std::pair<uint8_t, uint32_t>> Eleves;
+    std::vector<uint32_t> Salles;
+    uint32_t Matiere = 0;
+    uint32_t Ponderation = 0;
+};
+TPartProfesseur PartDuProfesseurAuCours(uint32_t cours, uint32_t professeur, const TypeDomaineHebdomadaire& semaines);
 
 void InitialiserPrecisionCours(TPrecisionCours& p);
 void LibererPrecisionCours(TPrecisionCours& p);

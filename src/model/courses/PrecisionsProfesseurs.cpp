@@ -754,7 +754,7 @@ void PrecisionsDuCoursCree(const TListeCardinaux& sources)
             const uint32_t source = sources.Elements[i];
             if (!Existe(TableCours, source) || !RessourceDansCours(source, G::Professeur, professeur, semaines))
                 continue;
-            const CrochetsOperationsCours::PartProfesseur p = PartDuProfesseurAuCours(source, professeur, semaines);
+            const TPartProfesseur p = PartDuProfesseurAuCours(source, professeur, semaines);
             for (const auto& [genre, ressource] : p.Eleves) {
                 if (genre == G::Groupe) {
                     RessourcesParGenreLocales composantes;

@@ -152,10 +152,22 @@ void MarquerRessourceAMettreAJour(uint8_t genre, uint32_t ressource)
 
 void MarquerRessourceCouranteAMettreAJour(uint8_t genre) { MarquerRessourceAMettreAJour(genre, CourantDuGenreDonneesRessources(genre & 0x7F)); }
 
+void VisiterRessourcesDuCoursCourant(const std::function<void(uint8_t genre, uint32_t ressource)>& routine)
+{
+    const uint32_t cours = CrochetsDesCoursRessources().CoursCourant();
+    ParcourirRessourcesDuCoursCourant(
+        [&](const TVisiteRessource& v) {
+            routine(v.Genre, v.Ressource);
+            return 0;
+        },
+        nullptr, false,
+        CrochetsDesCoursRessources().DomaineCours(cours) | CrochetsDesCoursRessources().DomainePotentielCours(cours),
+        false);
+}
+
 void MarquerRessourcesDuCoursCourantAMettreAJour()
 {
-    if (const auto& parcourir = CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant)
-        parcourir([](uint8_t genre, uint32_t ressource) { MarquerRessourceAMettreAJour(genre, ressource); });
+    VisiterRessourcesDuCoursCourant([](uint8_t genre, uint32_t ressource) { MarquerRessourceAMettreAJour(genre, ressource); });
 }
 
 void MarquerRessourcesDeGenreAMettreAJour(uint8_t genre)
@@ -387,18 +399,6 @@ void InscrireDonneesRessources()
         return true;
     });
     base.AvantDestruction.push_back(DetruireTableDonneesRessources);
-    CrochetsDesDonneesRessources().ParcourirRessourcesDuCoursCourant = [](const std::function<void(uint8_t, uint32_t)>& routine) {
-        const uint32_t cours = CrochetsDesCoursRessources().CoursCourant();
-        ParcourirRessourcesDuCoursCourant(
-            [&](const TVisiteRessource& v) {
-                routine(v.Genre, v.Ressource);
-                return 0;
-            },
-            nullptr, false,
-            CrochetsDesCoursRessources().DomaineCours(cours) |
-                CrochetsDesCoursRessources().DomainePotentielCours(cours),
-            false);
-    };
     // A room a course takes or leaves by a substitution is not among the course's resources at either end: its
     // use, and that of the rooms it is tied to, is computed again.
     CrochetsDesSalles().MettreAJourOccurrences = [](uint32_t salle, const TypeDomaineHebdomadaire&) {

@@ -39,9 +39,6 @@ struct CrochetsDonneesRessources {
     std::function<void(uint8_t genre, uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
                        const std::function<void(const TCoursDeRessource&)>& routine)>
         ParcourirCoursDeRessource;
-    // The resources (genre, record) of the current course over its weeks.
-    std::function<void(const std::function<void(uint8_t genre, uint32_t ressource)>& routine)>
-        ParcourirRessourcesDuCoursCourant;
     // The highest number of its own courses that meet at one place, for a teacher of several occurrences.
     std::function<uint32_t(uint32_t professeur, const TypeDomaineHebdomadaire& semaines)> OccupationMaxProfesseur;
     // After a teacher's values: its absence tables and its AHE totals.
@@ -50,9 +47,11 @@ struct CrochetsDonneesRessources {
     std::function<void(uint8_t genre)> ListeARafraichir;
     VOK_PAR_INTERFACE(ListeARafraichir, "lists/ui/FicheAffichageEnListe", "l'interface (fenêtres, listes et commandes)");
 };
-VOK_CROCHETS(CrochetsDonneesRessources, ParcourirCoursDeRessource, ParcourirRessourcesDuCoursCourant,
-             OccupationMaxProfesseur, ApresRecalculProfesseur, ListeARafraichir);
+VOK_CROCHETS(CrochetsDonneesRessources, ParcourirCoursDeRessource, OccupationMaxProfesseur, ApresRecalculProfesseur, ListeARafraichir);
 CrochetsDonneesRessources& CrochetsDesDonneesRessources();
+
+// The resources (genre, record) of the current course over its weeks, actual and potential.
+void VisiterRessourcesDuCoursCourant(const std::function<void(uint8_t genre, uint32_t ressource)>& routine);
 
 // ---- Life of the cache, over the current base --------------------------------------------------------
 void CreerTableDonneesRessources();

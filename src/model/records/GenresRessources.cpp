@@ -7,6 +7,7 @@
 #include "framework/containers/ArrayOfCardinal.h"
 #include "framework/base/Dictionnaire.h"
 #include "model/records/Classes.h"
+#include "model/records/Eleves.h"
 #include "model/records/ParcoursRessources.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr uint8_t Professeur = 0, Groupe = 1, Classe = 2, Partie = 3, Salle = 4, Eleve = 5, Responsable = 6;
 
 uint8_t Masque(uint8_t genre) { return genre & 0x7F; }
-
-const cadre::Table* TableDeHook(const std::function<const cadre::Table*()>& hook) { return hook ? hook() : nullptr; }
 
 } // namespace
 
@@ -206,7 +205,7 @@ const cadre::Table* DescriptionDeGenreRessourceEx(uint8_t genre)
 {
     switch (Masque(genre)) {
     case Eleve:
-        return TableDeHook(CrochetsDesGenresRessources().TableEleve);
+        return &TableEleve;
     case Responsable:
         return &TableResponsable;
     default:

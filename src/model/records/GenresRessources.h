@@ -31,13 +31,12 @@ enum class TGenreRessourceEx : uint8_t {
 constexpr uint8_t Octet(TGenreRessource g) { return uint8_t(g); }
 constexpr uint8_t Octet(TGenreRessourceEx g) { return uint8_t(g); }
 
-// The student table and the display name of the current student, given by the students' operations once
-// built (the guardians' table and names are read from their unit).
+// The display name of the current student, given by the students' operations once built (the students'
+// and the guardians' tables and the guardians' names are read from their units).
 struct CrochetsGenresRessources {
-    std::function<const cadre::Table*()> TableEleve;
     std::function<std::string()> NomEleveCourant;
 };
-VOK_CROCHETS(CrochetsGenresRessources, TableEleve, NomEleveCourant);
+VOK_CROCHETS(CrochetsGenresRessources, NomEleveCourant);
 CrochetsGenresRessources& CrochetsDesGenresRessources();
 
 // ---- Dispatch (bit 7 ignored) ----

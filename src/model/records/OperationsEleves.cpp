@@ -96,7 +96,6 @@ void InscrireCascadesEleves()
     VOK_UNITE_INSCRITE();
     // The students are the extended genre 5 of the resources.
     CrochetsGenresRessources& genres = CrochetsDesGenresRessources();
-    genres.TableEleve = [] { return &TableEleve; };
     genres.NomEleveCourant = NomCompletEleveCourant;
     // A GEP division that goes leaves the students that name it.
     InscrireEtapeSuppression(TableDivisionGEP, RangSuppressionDivisionGEP::Eleves, [](uint32_t division) {

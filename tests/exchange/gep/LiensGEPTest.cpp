@@ -3,6 +3,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
+#include "exchange/gep/import/WinCorrespondanceClasse.h"
 #include "framework/base/Crochets.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"

@@ -48,13 +48,6 @@ protected:
                                                   c.coefficient});
                     }
                 },
-            .ParcourirRessourcesDuCoursCourant =
-                [this](const std::function<void(uint8_t, uint32_t)>& routine) {
-                    for (const auto& [cle, liste] : coursDe)
-                        for (const CoursDeTest& c : liste)
-                            if (c.cours == CoursCourant())
-                                routine(cle.first, cle.second);
-                },
             .OccupationMaxProfesseur = [](uint32_t, const TypeDomaineHebdomadaire&) { return 3u; },
             .ApresRecalculProfesseur = {},
             .ListeARafraichir = [this](uint8_t genre) { listes.push_back(genre); },
@@ -121,6 +114,9 @@ TEST_F(DonneesRessourcesTest, AResourceIsComputedOnceAfterAnyNumberOfMarks)
     const uint32_t pere = Cours(4, EtatCours::Pose, TypeDomaineHebdomadaire::Toutes(), ParenteCours::Pere);
     coursDe[{0, prof}] = {{a, 0, 1.5}, {pere, 0, 1}};
     coursDe[{0, autre}] = {{a, 0, 1}};
+    // The course's own resources are walked from its relations.
+    ASSERT_TRUE(AjouterRessourceAuCours(a, prof, 0, TypeDomaineHebdomadaire::Toutes()));
+    ASSERT_TRUE(AjouterRessourceAuCours(a, autre, 0, TypeDomaineHebdomadaire::Toutes()));
 
     // Read for the first time: computed at once; a father course counts for nothing.
     EXPECT_DOUBLE_EQ(Duree(0, prof), 2 * place);
@@ -148,6 +144,9 @@ TEST_F(DonneesRessourcesTest, AResourceIsComputedOnceAfterAnyNumberOfMarks)
     ASSERT_TRUE(FixerDureeCoursCourant(6));
     ASSERT_TRUE(ChercherCours(a));
     MarquerRessourcesDuCoursCourantAMettreAJour();
+    EXPECT_TRUE(RessourceMarquee(0, prof));
+    EXPECT_TRUE(RessourceMarquee(0, autre));
+    EXPECT_FALSE(RessourceMarquee(2, classe));
     EXPECT_DOUBLE_EQ(Duree(0, prof), 6 * place);
     EXPECT_DOUBLE_EQ(Duree(0, autre), 6 * place);
     EXPECT_EQ(Parcours(0, autre), 2);

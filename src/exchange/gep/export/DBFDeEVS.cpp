@@ -87,8 +87,7 @@ bool DeLEtablissementCourant(uint32_t cours)
 {
     if (!Multi())
         return true;
-    const auto& test = CrochetsDesEtatsCours().CoursDEtablissement;
-    return !test || SurCours(cours, false, [&] { return test(EtablissementCourant()); });
+    return SurCours(cours, false, [] { return CoursCourantDEtablissement(EtablissementCourant()); });
 }
 
 // A teaching course, not the father of a complex course, of the current establishment.

@@ -19,6 +19,7 @@
 #include "exchange/gep/tables/WinProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationCoursServiceGEP.h"
 #include "exchange/gep/tables/WinRelationDivisionMEFGEP.h"
+#include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
@@ -67,10 +68,83 @@
 uint8_t AvecCoursGEP = 0;
 uint32_t DivisionsSansClasse = 0;
 
-CrochetsPasseCorrespondancesGEP& CrochetsDeLaPasseCorrespondancesGEP()
+namespace {
+
+uint32_t DivisionGEPDeComposante(const cadre::Table& table, uint32_t numero)
 {
-    static CrochetsPasseCorrespondancesGEP crochets;
-    return crochets;
+    return cadre::SurArticle(table, numero, 0u, [&table](void* h) {
+        return &table == &TablePartieDeClasse ? uint32_t(static_cast<const TPartieDeClasse*>(h)->DivisionGEP)
+                                              : uint32_t(static_cast<const TClasse*>(h)->DivisionGEP);
+    });
+}
+
+std::vector<uint32_t> DivisionsDuGroupeGEP(uint32_t groupeGEP)
+{
+    std::vector<uint32_t> divisions;
+    if (cadre::Handle(TableDivisionGEP) == nullptr)
+        return divisions;
+    XiPositionGuard garde(cadre::Handle(TableDivisionGEP));
+    PourChaqueDivisionGEPDeGroupeGEP(groupeGEP, [&] {
+        divisions.push_back(XiNumeroCourant(cadre::Handle(TableDivisionGEP)));
+        return false;
+    });
+    return divisions;
+}
+
+// The division, or the whole one it is a part of, is the class's.
+bool DivisionEstCelleDeLaClasse(uint32_t division, uint32_t classe)
+{
+    const uint32_t propre = DivisionGEPDeComposante(TableClasse, classe);
+    if (propre == 0)
+        return false;
+    const uint32_t entiere = DivisionGEPEntiereDe(division);
+    return (entiere != 0 ? entiere : division) == propre;
+}
+
+} // namespace
+
+bool GroupeCompatibleAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees)
+{
+    if (proposees)
+        proposees->clear();
+    const std::vector<uint32_t> divisions = DivisionsDuGroupeGEP(groupeGEP);
+    if (NombreClassesDuGroupe(groupe) != divisions.size())
+        return false;
+    std::vector<std::pair<uint8_t, uint32_t>> composantes;
+    ParcourirComposantesDuGroupe(groupe, [&](const TVisiteRessource& v) {
+        composantes.emplace_back(v.Genre, v.Ressource);
+        return false;
+    }, nullptr);
+    // A part is ambiguous when another part of its class is in the group too (the records' class of a part:
+    // the GEP rules, built with this unit, keep a private one of that name).
+    std::vector<uint32_t> classesDesParties;
+    for (const auto& [genre, c] : composantes)
+        if (genre == GenreRessource::Partie)
+            classesDesParties.push_back(::ClasseDePartie(c));
+    const auto ambigue = [&](uint32_t partie) {
+        return std::count(classesDesParties.begin(), classesDesParties.end(), ::ClasseDePartie(partie)) > 1;
+    };
+    for (const auto& [genre, c] : composantes) {
+        bool compatible = false;
+        for (uint32_t d : divisions) {
+            if (genre == GenreRessource::Classe) {
+                compatible = DivisionGEPDeComposante(TableClasse, c) == d || DivisionEstCelleDeLaClasse(d, c);
+            } else if (genre == GenreRessource::Partie) {
+                const uint32_t propre = DivisionGEPDeComposante(TablePartieDeClasse, c);
+                compatible = propre == d;
+                if (!compatible && DivisionEstCelleDeLaClasse(d, ::ClasseDePartie(c))) {
+                    compatible = true;
+                    if (propre == 0 && !ambigue(c) && proposees)
+                        proposees->emplace_back(c, d);
+                }
+            }
+            if (compatible)
+                break;
+        }
+        if (!compatible)
+            return false;
+    }
+    return true;
 }
 
 TTableServicesTravailGEP& ServicesTravailGEP()
@@ -570,13 +644,12 @@ void GroupesSansGroupeGEP()
     const auto sansGroupe = GroupesAvecTexte([](const groupes::TGroupe& g) {
         return g.GroupeGEP == 0 ? VOK_TEXTE_PASSE(g, groupes::TGroupe, Nom) : std::string();
     });
-    const auto& compatible = CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP;
     for (const auto& [groupe, nom] : sansGroupe) {
         std::vector<std::pair<uint32_t, uint32_t>> proposees;
         bool lie = false;
         if (ChercherGroupeGEP(e, PremiersCaracteres(nom, 16))) {
             const uint32_t groupeGEP = CourantGEP(TableGroupeGEP);
-            if (!groupes::ChercherGroupeDeGroupeGEP(groupeGEP) && compatible && compatible(groupe, groupeGEP, &proposees)) {
+            if (!groupes::ChercherGroupeDeGroupeGEP(groupeGEP) && GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP, &proposees)) {
                 LierGroupe(groupe, groupeGEP, proposees);
                 lie = true;
             }
@@ -599,8 +672,7 @@ void Groupes()
                 continue;
             const uint32_t groupeGEP = CourantGEP(TableGroupeGEP);
             std::vector<std::pair<uint32_t, uint32_t>> proposees;
-            const auto& compatible = CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP;
-            if (!compatible || !compatible(groupe, groupeGEP, &proposees))
+            if (!GroupeCompatibleAvecGroupeGEP(groupe, groupeGEP, &proposees))
                 continue;
             LierGroupe(groupe, groupeGEP, proposees);
             // The establishment that took the group is the last one asked: the others would undo it.
@@ -843,7 +915,6 @@ void Services()
     // group, or a GEP group its components match (the group then takes it). Classes before groups. What it
     // finds stays open to the matching by key after it, as the signatures of one service merge.
     std::set<uint32_t> prisParProfesseur;
-    const auto& compatible = CrochetsDeLaPasseCorrespondancesGEP().GroupeCompatibleAvecGroupeGEP;
     auto parSonProfesseur = [&](bool deGroupes) {
         for (Signature& sig : signatures) {
             const auto& [professeur, matiereGEP, modaliteGEP, genre, structure, election] = sig.Clef;
@@ -866,7 +937,7 @@ void Services()
                 } else {
                     std::vector<std::pair<uint32_t, uint32_t>> proposees;
                     trouve = cible != 0 && (cible == CopieGEP<groupes::TGroupe>(groupes::TableGroupe, structure).GroupeGEP ||
-                                            (compatible && compatible(structure, cible, &proposees)));
+                                            GroupeCompatibleAvecGroupeGEP(structure, cible, &proposees));
                     if (trouve)
                         LierGroupe(structure, cible, proposees);
                     else
@@ -1013,11 +1084,10 @@ void PreparerCoursPourGEP(uint8_t mode, bool multiEtablissement)
     std::vector<uint32_t> cours;
     {
         XiPositionGuard garde(c);
-        const auto& deLEtablissement = CrochetsDesEtatsCours().CoursDEtablissement;
         const uint32_t etablissement = EtablissementCourant();
         for (bool encore = XiPremier(c, IndexCours::Placement); encore; encore = XiSuivant(c, IndexCours::Placement))
             if (c->Parente != ParenteCours::Fils && c->StatutCours == StatutCours::Enseignement &&
-                (!multiEtablissement || !deLEtablissement || deLEtablissement(etablissement)))
+                (!multiEtablissement || CoursCourantDEtablissement(etablissement)))
                 cours.push_back(XiNumeroCourant(c));
     }
     // One hold for one preparation, however often the pass prepares again before the end.

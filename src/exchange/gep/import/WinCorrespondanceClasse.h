@@ -39,14 +39,13 @@ void TerminerPreparationCoursPourGEP();
 // divisions left without a class counted in `DivisionsSansClasse`), groups and the courses' election
 // modality; with courses, the courses grouped by signature into the services work table and linked to
 // their GEP services. Only link tables lose records. The base keeps its number of weeks.
-// What the pass takes of the correspondence rules above it.
-struct CrochetsPasseCorrespondancesGEP {
-    // Whether the group's components match the GEP group's divisions; the divisions its parts would take.
-    std::function<bool(uint32_t groupe, uint32_t groupeGEP, std::vector<std::pair<uint32_t, uint32_t>>* proposees)>
-        GroupeCompatibleAvecGroupeGEP;
-};
-VOK_CROCHETS(CrochetsPasseCorrespondancesGEP, GroupeCompatibleAvecGroupeGEP);
-CrochetsPasseCorrespondancesGEP& CrochetsDeLaPasseCorrespondancesGEP();
+
+// The part components that give the GEP division they would receive on a match (part, division).
+using DivisionsProposeesGEP = std::vector<std::pair<uint32_t, uint32_t>>;
+// Whether the group's components match the GEP group's divisions, one class for each division: a class
+// by its division or a part of it, a part by its own division or, when it is its class's only part in
+// the group, through its class's. Changes nothing; the divisions that parts would receive are proposed.
+bool GroupeCompatibleAvecGroupeGEP(uint32_t groupe, uint32_t groupeGEP, DivisionsProposeesGEP* proposees = nullptr);
 
 extern uint8_t AvecCoursGEP;
 extern uint32_t DivisionsSansClasse;
