@@ -70,12 +70,7 @@ constexpr ChampTrace TraceLien[] = {
 
 double DureeRelationDeGenre(const TRel& r, uint8_t genre)
 {
-    switch (genre) {
-    case GenreDureeClasse: return r.DureeClasseEtablissement;
-    case GenreDureeDedoublee: return r.DureeDedoubleeEtablissement;
-    case GenreDureeReduite: return r.DureeReduiteEtablissement;
-    default: return 0;
-    }
+    return VOK_DUREES_PREVISION(TRel, Etablissement)::DeGenre(r, genre);
 }
 
 // The links of the relation taken first: (link, structure).
