@@ -5,6 +5,7 @@
 #include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
@@ -30,14 +31,10 @@ static_assert(AMAlignement == AMMatiere + 4);
 // After the alignments of an old single stream, before the forecast services.
 constexpr int32_t RangAncienAlignementsMatiere = 777;
 
-constexpr PartieCle CleMatiereAlignementAM[] = {{AMMatiere, 4, ComparerCardinaux}, {AMAlignement, 4, ComparerCardinaux}};
-constexpr PartieCle CleAlignementMatiereAM[] = {{AMAlignement, 4, ComparerCardinaux}, {AMMatiere, 4, ComparerCardinaux}};
+constexpr auto CleMatiereAlignementAM = CleLien(AMMatiere, AMAlignement);
+constexpr auto CleAlignementMatiereAM = CleLien(AMAlignement, AMMatiere);
 constexpr Index IndexAM[] = {{true, CleMatiereAlignementAM}, {false, CleAlignementMatiereAM}};
-constexpr Champ ChampsAM[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, AMMatiere, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
-    {8, 4, AMAlignement, 4, Conversion::Reference, &TableAlignementPrevisionnel, RegleReference::Abandonner},
-};
+constexpr auto ChampsAM = ChampsIdentLien(AMMatiere, TableMatiere, AMAlignement, TableAlignementPrevisionnel);
 constexpr Disposition DispositionsAM[] = {{TailleAlignementMatierePrevisionnel, ChampsAM}};
 constexpr Champ ChampsAMAvant10[] = {{0, 4, AMMatiere, 4}, {4, 4, AMAlignement, 4}};
 constexpr Disposition DispositionAMAvant10{TailleAlignementMatierePrevisionnelAvant10, ChampsAMAvant10};

@@ -5,6 +5,7 @@
 // subject alignments.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -12,12 +13,7 @@
 #include <string>
 
 #pragma pack(push, 1)
-struct TAlignementMatierePrevisionnel {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Matiere;
-    uint32_t AlignementPrevisionnel;
-};
+VOK_ARTICLE_LIEN(TAlignementMatierePrevisionnel, Matiere, AlignementPrevisionnel);
 #pragma pack(pop)
 
 extern const cadre::Table TableAlignementMatierePrevisionnel;

@@ -6,6 +6,7 @@
 #include "forecast/services/WinServicePrevisionnel.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/codes/DataChange.h"
@@ -30,14 +31,10 @@ constexpr uint16_t RAProfesseur = offsetof(TRAM, Professeur), RAAlignement = off
 
 constexpr int32_t RangAncienRelationsAlignement = 778;
 
-constexpr PartieCle CleAlignementProfesseurRA[] = {{RAAlignement, 4, ComparerCardinaux}, {RAProfesseur, 4, ComparerCardinaux}};
-constexpr PartieCle CleProfesseurAlignementRA[] = {{RAProfesseur, 4, ComparerCardinaux}, {RAAlignement, 4, ComparerCardinaux}};
+constexpr auto CleAlignementProfesseurRA = CleLien(RAAlignement, RAProfesseur);
+constexpr auto CleProfesseurAlignementRA = CleLien(RAProfesseur, RAAlignement);
 constexpr Index IndexRA[] = {{true, CleAlignementProfesseurRA}, {false, CleProfesseurAlignementRA}};
-constexpr Champ ChampsRA[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, RAProfesseur, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
-    {8, 4, RAAlignement, 4, Conversion::Reference, &TableAlignementMatierePrevisionnel, RegleReference::Abandonner},
-};
+constexpr auto ChampsRA = ChampsIdentLien(RAProfesseur, TableProfesseur, RAAlignement, TableAlignementMatierePrevisionnel);
 constexpr Disposition DispositionsRA[] = {{TailleRelationAlignementMatiere, ChampsRA}};
 // Before version 10: the teacher's rank among the old resources, 4 bytes unused, the subject alignment's rank.
 constexpr Champ ChampsRAAvant10[] = {{0, 4, RAProfesseur, 4}, {8, 4, RAAlignement, 4}};

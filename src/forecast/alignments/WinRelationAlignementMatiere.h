@@ -5,6 +5,7 @@
 // an alignment, which keep each service's teachers in an alignment of its own.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "framework/time/ListeCardinaux.h"
 
 #include <cstdint>
@@ -12,12 +13,7 @@
 #include <string>
 
 #pragma pack(push, 1)
-struct TRelationAlignementMatiere {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t Professeur;
-    uint32_t AlignementMatierePrevisionnel;
-};
+VOK_ARTICLE_LIEN(TRelationAlignementMatiere, Professeur, AlignementMatierePrevisionnel);
 #pragma pack(pop)
 
 extern const cadre::Table TableRelationAlignementMatiere;

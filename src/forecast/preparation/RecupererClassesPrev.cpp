@@ -64,16 +64,7 @@ void AjouterRCP(std::vector<uint32_t>& liste, uint32_t service)
 
 double DureeDeGenreRCP(const TServicePrevisionnel& s, uint8_t genre)
 {
-    switch (genre) {
-    case GenreDureePrevision::Classe:
-        return s.DureeClasse;
-    case GenreDureePrevision::Dedoublee:
-        return s.DureeDedoublee;
-    case GenreDureePrevision::Reduite:
-        return s.DureeReduite;
-    default:
-        return 0;
-    }
+    return VOK_DUREES_PREVISION(TServicePrevisionnel, )::DeGenre(s, genre);
 }
 
 } // namespace

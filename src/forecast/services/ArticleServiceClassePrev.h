@@ -8,6 +8,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/EtapesChangement.h"
 #include "datafile/UniteTable.h"
+#include "forecast/tables/DureesPrevision.h"
 
 #include <cstdint>
 
@@ -22,9 +23,7 @@ struct TServiceClassePrev {
     uint32_t Ponderation;
     uint8_t Desactive;
     int32_t Effectif;
-    double DureeClasse; // days
-    double DureeReduite;
-    double DureeDedoublee;
+    VOK_MEMBRES_DUREES_PREVISION();
     uint32_t Reserve; // kept through load and save
     uint8_t ModaliteDElection;
 };

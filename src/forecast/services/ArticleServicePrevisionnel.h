@@ -6,6 +6,7 @@
 #include "datafile/AccesTable.h"
 #include "datafile/EtapesChangement.h"
 #include "datafile/UniteTable.h"
+#include "forecast/tables/DureesPrevision.h"
 
 #include <cstdint>
 
@@ -24,9 +25,7 @@ struct TServicePrevisionnel {
     uint32_t Matiere;
     uint32_t Modalite; // 0 none
     int32_t Effectif;
-    double DureeClasse; // days
-    double DureeDedoublee;
-    double DureeReduite;
+    VOK_MEMBRES_DUREES_PREVISION();
     uint32_t Ponderation;
     uint8_t ModaliteDElection;
 };
@@ -42,11 +41,6 @@ constexpr uint32_t TailleServicePrevisionnel = 80;
 namespace IndexServicePrevisionnel {
 constexpr int32_t Ident = 1, Position = 2, PereClasseMatiere = 3, Groupe = 4, DisciplineClasseDuree = 5,
                   ClasseMatiere = 6, DisciplineClasseMatiere = 7, MatiereClasse = 8, Alignement = 9;
-}
-
-// Duration kinds of the forecast.
-namespace GenreDureePrevision {
-constexpr uint8_t Classe = 0, Dedoublee = 1, Reduite = 2;
 }
 
 // The uses UtilisationsServicePrevisionnel answers, as bits of its set.

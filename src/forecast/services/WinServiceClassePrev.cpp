@@ -13,6 +13,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Format.h"
@@ -38,6 +39,7 @@ namespace {
 using TSCP = TServiceClassePrev;
 #define MEMBRE(champ) uint16_t(offsetof(TSCP, champ))
 static_assert(sizeof(TSCP) == 63 && MEMBRE(DureeClasse) == 34 && MEMBRE(ModaliteDElection) == 62);
+using DureesSCP = VOK_DUREES_PREVISION(TSCP, );
 
 constexpr PartieCle CleClasse[] = {{MEMBRE(ClassePrev), 4, ComparerCardinaux}};
 constexpr PartieCle CleMatiere[] = {{MEMBRE(Matiere), 4, ComparerCardinaux}};
@@ -59,18 +61,15 @@ constexpr Index IndexServicesSCP[] = {{false, CleClasse}, {false, CleMatiere}, {
          RegleReference::AbandonnerSiInconnue},                                                              \
         {24, 4, MEMBRE(Ponderation), 4, Conversion::Reference, &TablePonderation, RegleReference::Abandonner}, \
         {28, 1, MEMBRE(Desactive), 1}, {32, 4, MEMBRE(Effectif), 4}
-constexpr Champ Champs56[] = {CHAMPS_SCP_DEBUT,
-                              {36, 4, MEMBRE(DureeClasse), 8, Conversion::MinutesEnJours},
-                              {40, 4, MEMBRE(DureeReduite), 8, Conversion::MinutesEnJours},
-                              {44, 4, MEMBRE(DureeDedoublee), 8, Conversion::MinutesEnJours},
-                              {48, 4, MEMBRE(Reserve), 4},
-                              {52, 1, MEMBRE(ModaliteDElection), 1}};
-constexpr Champ Champs72[] = {CHAMPS_SCP_DEBUT,
-                              {40, 8, MEMBRE(DureeClasse), 8, Conversion::Reel},
-                              {48, 8, MEMBRE(DureeReduite), 8, Conversion::Reel},
-                              {56, 8, MEMBRE(DureeDedoublee), 8, Conversion::Reel},
-                              {64, 4, MEMBRE(Reserve), 4},
-                              {68, 1, MEMBRE(ModaliteDElection), 1}};
+// The durations stored whole class, reduced group, split class.
+constexpr auto Champs56 =
+    JoindreChamps(std::to_array<Champ>({CHAMPS_SCP_DEBUT}),
+                  VOK_CHAMPS_DUREES_PREVISION(TSCP, , 36, 44, 40, 4, Conversion::MinutesEnJours),
+                  std::to_array<Champ>({{48, 4, MEMBRE(Reserve), 4}, {52, 1, MEMBRE(ModaliteDElection), 1}}));
+constexpr auto Champs72 =
+    JoindreChamps(std::to_array<Champ>({CHAMPS_SCP_DEBUT}),
+                  VOK_CHAMPS_DUREES_PREVISION(TSCP, , 40, 56, 48, 8, Conversion::Reel),
+                  std::to_array<Champ>({{64, 4, MEMBRE(Reserve), 4}, {68, 1, MEMBRE(ModaliteDElection), 1}}));
 #undef CHAMPS_SCP_DEBUT
 constexpr Disposition DispositionsSCP[] = {
     {TailleServiceClassePrevAvant13, Champs56, {13, 0, 0, 0}, 1},
@@ -84,11 +83,11 @@ void* HandleSCP() { return Handle(TableServiceClassePrev); }
 // A duration that is no number breaks every sum of hours.
 bool ApresLectureSCP(void* article, const Disposition&)
 {
-    const TSCP& s = ArticleSCP(article);
-    return std::isfinite(s.DureeClasse) && std::isfinite(s.DureeReduite) && std::isfinite(s.DureeDedoublee);
+    return DureesSCP::Finies(ArticleSCP(article));
 }
 
 std::string TexteDureeSCP(double d) { return TOutilDuree::DureeEnChaine(TypeDuree{d}); }
+constexpr auto TraceDureesSCP = VOK_TRACE_DUREES_PREVISION(TSCP, , TexteDureeSCP);
 
 uint32_t IdentModaliteSCP(uint32_t n) { return IdentDe(TableModalite, n); }
 std::string TracerModaliteSCP(uint32_t n, int32_t indentation)
@@ -108,10 +107,10 @@ constexpr ChampTrace TraceSCP[] = {
      uint64_t(1) << 3},
     {"Desactive = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return BooleenEnTexte(ArticleSCP(a).Desactive != 0); }},
     {"Effectif = %d;", MEMBRE(Effectif), 4, GenreTrace::Entier},
-    {"DureeClasse = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDureeSCP(ArticleSCP(a).DureeClasse); }},
-    {"DureeReduite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDureeSCP(ArticleSCP(a).DureeReduite); }},
-    {"DureeDedoublee = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteDureeSCP(ArticleSCP(a).DureeDedoublee); }},
+    // Dumped whole class, reduced group, split class.
+    TraceDureesSCP[GenreDureePrevision::Classe],
+    TraceDureesSCP[GenreDureePrevision::Reduite],
+    TraceDureesSCP[GenreDureePrevision::Dedoublee],
     {"ModaliteDElection = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteModaliteDElectionCourt(ArticleSCP(a).ModaliteDElection, true); }},
 };
@@ -500,17 +499,7 @@ uint32_t DisciplineServiceClassePrev(uint32_t service) { return LireServiceClass
 
 double DureeServiceClassePrevDeGenre(uint8_t genre, uint32_t service)
 {
-    const TSCP s = LireServiceClassePrev(service);
-    switch (genre) {
-    case 0:
-        return s.DureeClasse;
-    case 1:
-        return s.DureeDedoublee;
-    case 2:
-        return s.DureeReduite;
-    default:
-        return 0;
-    }
+    return DureesSCP::DeGenre(LireServiceClassePrev(service), genre);
 }
 
 bool EstActifServiceClassePrev(uint32_t service) { return LireServiceClassePrev(service).Desactive == 0; }
@@ -578,7 +567,7 @@ std::string TexteDureeDedoubleeServiceClassePrev()
 }
 std::string TexteDureeTotaleServiceClassePrev()
 {
-    return TexteSCP([](const TSCP& s) { return TexteDureeSCP(s.DureeClasse + s.DureeDedoublee + s.DureeReduite); });
+    return TexteSCP([](const TSCP& s) { return TexteDureeSCP(DureesSCP::Totale(s)); });
 }
 std::string TexteEffectifCalculeServiceClassePrev()
 {

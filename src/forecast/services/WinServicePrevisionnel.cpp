@@ -9,6 +9,7 @@
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/Conversion.h"
 #include "datafile/EtapesChangement.h"
@@ -30,6 +31,7 @@
 #include "model/records/WinMatiere.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <climits>
@@ -45,6 +47,7 @@ namespace {
 using TSP = TServicePrevisionnel;
 #define MEMBRE(champ) uint16_t(offsetof(TSP, champ))
 static_assert(sizeof(TSP) == 79 && MEMBRE(DureeClasse) == 50 && MEMBRE(ModaliteDElection) == 78);
+using DureesSP = VOK_DUREES_PREVISION(TSP, );
 
 // After the teacher subjects, levels and incompatibilities of an old single stream.
 constexpr int32_t RangAncienServices = 780;
@@ -100,12 +103,10 @@ constexpr Champ Champs64[] = {CHAMPS_SERVICE_DEBUT,
                               {52, 4, MEMBRE(DureeReduite), 4},
                               PONDERATION(56),
                               {60, 1, MEMBRE(ModaliteDElection), 1}};
-constexpr Champ Champs80[] = {CHAMPS_SERVICE_DEBUT,
-                              {48, 8, MEMBRE(DureeClasse), 8, Conversion::Reel},
-                              {56, 8, MEMBRE(DureeDedoublee), 8, Conversion::Reel},
-                              {64, 8, MEMBRE(DureeReduite), 8, Conversion::Reel},
-                              PONDERATION(72),
-                              {76, 1, MEMBRE(ModaliteDElection), 1}};
+constexpr auto Champs80 =
+    JoindreChamps(std::to_array<Champ>({CHAMPS_SERVICE_DEBUT}),
+                  VOK_CHAMPS_DUREES_PREVISION(TSP, , 48, 56, 64, 8, Conversion::Reel),
+                  std::to_array<Champ>({PONDERATION(72), {76, 1, MEMBRE(ModaliteDElection), 1}}));
 #undef CHAMPS_SERVICE_DEBUT
 #undef PONDERATION
 constexpr Disposition DispositionsServices[] = {
@@ -167,7 +168,7 @@ bool ApresLectureService(void* article, const Disposition& lue)
     }
     s.NumeroServicePere = 0;
     // A duration that is no number breaks the order of index 5 and every sum of hours.
-    if (!std::isfinite(s.DureeClasse) || !std::isfinite(s.DureeDedoublee) || !std::isfinite(s.DureeReduite))
+    if (!DureesSP::Finies(s))
         return false;
     return ChampLu(article, MEMBRE(AlignementMatierePrevisionnel), AlignementLu);
 }
@@ -178,6 +179,7 @@ void ApresEcritureService(const void* article, uint8_t* fichier)
 }
 
 std::string TexteDureeSP(double d) { return TOutilDuree::DureeEnChaine(TypeDuree{d}); }
+constexpr auto TraceDureesSP = VOK_TRACE_DUREES_PREVISION(TSP, , TexteDureeSP);
 
 uint32_t IdentAlignementDe(uint32_t n) { return IdentAlignementMatiereSP(n); }
 // Its dump line with its subject and alignment alone.
@@ -208,9 +210,9 @@ constexpr ChampTrace TraceServices[] = {
     {"Matiere = %d;", MEMBRE(Matiere), 4, GenreTrace::Reference, nullptr, &TableMatiere, 0},
     {"Modalite = %d;", MEMBRE(Modalite), 4, GenreTrace::Reference, nullptr, &TableModalite, 0},
     {"Effectif = %d;", MEMBRE(Effectif), 4, GenreTrace::Entier},
-    {"DureeClasse = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDureeSP(S(a).DureeClasse); }},
-    {"DureeDedoublee = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDureeSP(S(a).DureeDedoublee); }},
-    {"DureeReduite = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDureeSP(S(a).DureeReduite); }},
+    TraceDureesSP[0],
+    TraceDureesSP[1],
+    TraceDureesSP[2],
     {"Ponderation = %d;", MEMBRE(Ponderation), 4, GenreTrace::Reference, nullptr, &TablePonderation, 0},
     {"ModaliteDElection = '%s';", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteModaliteDElection(S(a).ModaliteDElection); }},
@@ -597,7 +599,7 @@ const TSP* ServiceCourantSP()
 double DureeTotaleServicePrevisionnel()
 {
     const TSP* s = ServiceCourantSP();
-    return s ? s->DureeClasse + s->DureeDedoublee + s->DureeReduite : 0;
+    return s ? DureesSP::Totale(*s) : 0;
 }
 
 bool DureesServiceEgalesRelationCourante()
@@ -615,18 +617,7 @@ bool DureesServiceEgalesRelationCourante()
 double DureeServicePrevisionnelDeGenre(uint8_t genre)
 {
     const TSP* s = ServiceCourantSP();
-    if (!s)
-        return 0;
-    switch (genre) {
-    case GenreDureePrevision::Classe:
-        return s->DureeClasse;
-    case GenreDureePrevision::Dedoublee:
-        return s->DureeDedoublee;
-    case GenreDureePrevision::Reduite:
-        return s->DureeReduite;
-    default:
-        return 0;
-    }
+    return s ? DureesSP::DeGenre(*s, genre) : 0;
 }
 
 std::string TexteDureeClasse() { return TexteDureeSP(DureeServicePrevisionnelDeGenre(GenreDureePrevision::Classe)); }

@@ -5,6 +5,7 @@
 // plainly.
 
 #include "datafile/CadreTables.h"
+#include "forecast/tables/DureesPrevision.h"
 
 #include <cstdint>
 
@@ -28,8 +29,9 @@ struct TStructurePRV {
 
 extern const cadre::Table TableStructurePRV;
 
-// Duration kinds.
-constexpr uint8_t GenreDureeClasse = 0, GenreDureeDedoublee = 1, GenreDureeReduite = 2;
+// Duration kinds (the forecast's, GenreDureePrevision).
+constexpr uint8_t GenreDureeClasse = GenreDureePrevision::Classe, GenreDureeDedoublee = GenreDureePrevision::Dedoublee,
+                  GenreDureeReduite = GenreDureePrevision::Reduite;
 // Slot kinds (WinRelationDisciplineStructurePRV).
 constexpr uint8_t GenrePosteClasse = 0, GenrePosteGroupe = 1;
 

@@ -8,17 +8,13 @@
 #include "forecast/structures/ArticleStructurePRV.h"
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 
 #include <cstdint>
 #include <functional>
 
 #pragma pack(push, 1)
-struct TRelationStructureMatiereMEF {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t StructurePRV;
-    uint32_t RelationMatiereMEF;
-};
+VOK_ARTICLE_LIEN(TRelationStructureMatiereMEF, StructurePRV, RelationMatiereMEF);
 #pragma pack(pop)
 
 extern const cadre::Table TableRelationStructureMatiereMEF;

@@ -1,6 +1,7 @@
 #include "forecast/structures/WinRelationStructureMatiereMEF.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/EtapesChargement.h"
 #include "datafile/NetBase.h"
@@ -35,15 +36,11 @@ static_assert(sizeof(TLien) == 16);
 
 constexpr int32_t IndexLienParStructure = IndexRelationStructureMatiereMEF::StructureRelation;
 
-constexpr PartieCle CleLien3[] = {{LStructure, 4, ComparerCardinaux}, {LRelation, 4, ComparerCardinaux}};
-constexpr PartieCle CleLien4[] = {{LRelation, 4, ComparerCardinaux}, {LStructure, 4, ComparerCardinaux}};
+constexpr auto CleLien3 = CleLien(LStructure, LRelation);
+constexpr auto CleLien4 = CleLien(LRelation, LStructure);
 constexpr Index IndexesLien[] = {{true, CleLien3}, {false, CleLien4}};
 
-constexpr Champ ChampsLien12[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, LStructure, 4, Conversion::Reference, &TableStructurePRV, RegleReference::Abandonner},
-    {8, 4, LRelation, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
-};
+constexpr auto ChampsLien12 = ChampsIdentLien(LStructure, TableStructurePRV, LRelation, TableRelationMatiereMEF);
 constexpr Disposition DispositionsLien[] = {{12, ChampsLien12}};
 constexpr Champ ChampsFlux8[] = {{0, 4, LStructure, 4}, {4, 4, LRelation, 4}};
 constexpr Disposition DispositionLienFlux8{8, ChampsFlux8};
@@ -73,12 +70,7 @@ constexpr ChampTrace TraceLien[] = {
 
 double DureeRelationDeGenre(const TRel& r, uint8_t genre)
 {
-    switch (genre) {
-    case GenreDureeClasse: return r.DureeClasseEtablissement;
-    case GenreDureeDedoublee: return r.DureeDedoubleeEtablissement;
-    case GenreDureeReduite: return r.DureeReduiteEtablissement;
-    default: return 0;
-    }
+    return VOK_DUREES_PREVISION(TRel, Etablissement)::DeGenre(r, genre);
 }
 
 // The links of the relation taken first: (link, structure).

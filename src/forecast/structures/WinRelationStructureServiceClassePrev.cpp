@@ -1,6 +1,7 @@
 #include "forecast/structures/WinRelationStructureServiceClassePrev.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Octets.h"
@@ -18,8 +19,8 @@ using TRSS = TRelationStructureServiceClassePrev;
 constexpr uint16_t RssStructure = offsetof(TRSS, StructureClassePrev), RssService = offsetof(TRSS, ServiceClassePrev);
 static_assert(sizeof(TRSS) == 16 && RssStructure == 8 && RssService == 12);
 
-constexpr PartieCle CleStructureService[] = {{RssStructure, 4, ComparerCardinaux}, {RssService, 4, ComparerCardinaux}};
-constexpr PartieCle CleServiceStructure[] = {{RssService, 4, ComparerCardinaux}, {RssStructure, 4, ComparerCardinaux}};
+constexpr auto CleStructureService = CleLien(RssStructure, RssService);
+constexpr auto CleServiceStructure = CleLien(RssService, RssStructure);
 constexpr Index IndexRelationsSS[] = {{true, CleStructureService}, {false, CleServiceStructure}};
 
 // A relation naming a structure that is not there is dropped at load; the service is resolved through the

@@ -4,6 +4,7 @@
 // group: one pair (structure, service), unique, walked from either end.
 
 #include "datafile/CadreTables.h"
+#include "datafile/UniteTable.h"
 #include "forecast/services/WinServiceClassePrev.h"
 
 #include <cstdint>
@@ -11,12 +12,7 @@
 #include <string>
 
 #pragma pack(push, 1)
-struct TRelationStructureServiceClassePrev {
-    int32_t Position;
-    uint32_t Ident;
-    uint32_t StructureClassePrev;
-    uint32_t ServiceClassePrev;
-};
+VOK_ARTICLE_LIEN(TRelationStructureServiceClassePrev, StructureClassePrev, ServiceClassePrev);
 #pragma pack(pop)
 
 constexpr uint32_t TailleRelationStructureServiceClassePrev = 12;

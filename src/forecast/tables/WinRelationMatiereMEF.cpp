@@ -71,6 +71,11 @@ constexpr Index IndexesRelation[] = {{false, Cle3}, {false, Cle4}, {false, Cle5}
         {p + 3, 1, MEMBRE(Desactivee), 1}, {p + 4, 1, MEMBRE(CreationManuelle), 1}
 #define MINUTES(p, champ) {p, 4, MEMBRE(champ), 8, Conversion::MinutesEnJours}
 #define REEL(p, champ) {p, 8, MEMBRE(champ), 8, Conversion::Reel}
+// The school's three durations of the forecast's group, each at its position.
+#define DUREES_ETABLISSEMENT(classe, dedoublee, reduite, largeur, conversion)                                         \
+    VOK_CHAMP_DUREE_PREVISION(TRel, DureeClasseEtablissement, classe, largeur, Conversion::conversion),              \
+        VOK_CHAMP_DUREE_PREVISION(TRel, DureeDedoubleeEtablissement, dedoublee, largeur, Conversion::conversion),    \
+        VOK_CHAMP_DUREE_PREVISION(TRel, DureeReduiteEtablissement, reduite, largeur, Conversion::conversion)
 constexpr Champ ChampsRelation56[] = {CHAMPS_TETE_RELATION,
                                       MINUTES(28, DureeMinimum),
                                       MINUTES(32, DureeMaximum),
@@ -82,17 +87,13 @@ constexpr Champ ChampsRelation60[] = {CHAMPS_TETE_RELATION,
                                       MINUTES(28, DureeMinimum),
                                       MINUTES(32, DureeMaximum),
                                       MINUTES(36, DureeDedoublee),
-                                      MINUTES(40, DureeClasseEtablissement),
-                                      MINUTES(44, DureeDedoubleeEtablissement),
-                                      MINUTES(48, DureeReduiteEtablissement),
+                                      DUREES_ETABLISSEMENT(40, 44, 48, 4, MinutesEnJours),
                                       CHAMPS_OCTETS_RELATION(52)};
 constexpr Champ ChampsRelation88[] = {CHAMPS_TETE_RELATION,
                                       REEL(32, DureeMinimum),
                                       REEL(40, DureeMaximum),
                                       REEL(48, DureeDedoublee),
-                                      REEL(56, DureeClasseEtablissement),
-                                      REEL(64, DureeDedoubleeEtablissement),
-                                      REEL(72, DureeReduiteEtablissement),
+                                      DUREES_ETABLISSEMENT(56, 64, 72, 8, Reel),
                                       CHAMPS_OCTETS_RELATION(80)};
 // Old single streams: no Ident, references are ranks in the stream, five durations in minutes.
 #define CINQ_DUREES(p)                                                                                       \
@@ -115,6 +116,7 @@ constexpr Disposition DispositionFlux40{40, ChampsFlux40};
 #undef CHAMPS_OCTETS_RELATION
 #undef MINUTES
 #undef REEL
+#undef DUREES_ETABLISSEMENT
 constexpr Disposition DispositionsRelation[] = {
     {56, ChampsRelation56, {12, 0, 0, 0}, 1}, {60, ChampsRelation60, {13, 0, 0, 0}, 1}, {88, ChampsRelation88}};
 
@@ -263,12 +265,9 @@ constexpr ChampTrace TraceRelation[] = {
     {"DureeMinimum = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDuree(RelDe(a).DureeMinimum); }},
     {"DureeMaximum = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDuree(RelDe(a).DureeMaximum); }},
     {"DureeDedoublee = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteDuree(RelDe(a).DureeDedoublee); }},
-    {"DureeClasseEtablissement = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteDuree(RelDe(a).DureeClasseEtablissement); }},
-    {"DureeDedoubleeEtablissement = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteDuree(RelDe(a).DureeDedoubleeEtablissement); }},
-    {"DureeReduiteEtablissement = %s;", 0, 0, GenreTrace::Texte,
-     [](const void* a) { return TexteDuree(RelDe(a).DureeReduiteEtablissement); }},
+    VOK_TRACE_DUREE_PREVISION(TRel, DureeClasseEtablissement, TexteDuree),
+    VOK_TRACE_DUREE_PREVISION(TRel, DureeDedoubleeEtablissement, TexteDuree),
+    VOK_TRACE_DUREE_PREVISION(TRel, DureeReduiteEtablissement, TexteDuree),
     {"ModaliteDElection = %s;", 0, 0, GenreTrace::Texte,
      [](const void* a) { return TexteModaliteDElectionCourt(RelDe(a).ModaliteDElection & 0x7F, true); }},
     {"DepuisGEP = %s;", 0, 0, GenreTrace::Texte, [](const void* a) { return TexteBooleen(a, &TRel::DepuisGEP); }},

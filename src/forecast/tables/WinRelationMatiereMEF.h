@@ -5,6 +5,7 @@
 // its weighting, discipline, planned head counts and modality. A relation is a head (it holds itself)
 // or a daughter (it holds its head), made as a copy of its head.
 
+#include "forecast/tables/DureesPrevision.h"
 #include "datafile/CadreTables.h"
 #include "datafile/EtapesChangement.h"
 #include "datafile/UniteTable.h"
@@ -29,9 +30,7 @@ struct TRelationMatiereMEF {
     double DureeMinimum;
     double DureeMaximum;
     double DureeDedoublee;
-    double DureeClasseEtablissement;
-    double DureeDedoubleeEtablissement;
-    double DureeReduiteEtablissement;
+    VOK_MEMBRES_DUREES_PREVISION(Etablissement);
     uint8_t ModaliteDElection;
     uint8_t DepuisGEP;
     uint8_t Desactivee;

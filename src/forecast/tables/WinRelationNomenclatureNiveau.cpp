@@ -3,6 +3,7 @@
 
 #include "datafile/AncienFormat.h"
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -33,17 +34,14 @@ constexpr uint16_t RnnNomenclature = offsetof(TRnn, Nomenclature), RnnNiveau = o
                    RnnPonderation = offsetof(TRnn, Ponderation);
 static_assert(sizeof(TRnn) == 20 && RnnNomenclature == 8 && RnnNiveau == 12 && RnnPonderation == 16);
 
-constexpr PartieCle CleRnnNomenclatureNiveau[] = {{RnnNomenclature, 4, ComparerCardinaux}, {RnnNiveau, 4, ComparerCardinaux}};
-constexpr PartieCle CleRnnNiveauNomenclature[] = {{RnnNiveau, 4, ComparerCardinaux}, {RnnNomenclature, 4, ComparerCardinaux}};
+constexpr auto CleRnnNomenclatureNiveau = CleLien(RnnNomenclature, RnnNiveau);
+constexpr auto CleRnnNiveauNomenclature = CleLien(RnnNiveau, RnnNomenclature);
 constexpr Index IndexRnn[] = {{true, CleRnnNomenclatureNiveau}, {false, CleRnnNiveauNomenclature}};
 
 // A nomenclature, level or weighting Ident that names no record drops the relation.
-constexpr Champ ChampsRnn[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, RnnNomenclature, 4, Conversion::Reference, &TableNomenclature, RegleReference::Abandonner},
-    {8, 4, RnnNiveau, 4, Conversion::Reference, &TableNiveau, RegleReference::Abandonner},
-    {12, 4, RnnPonderation, 4, Conversion::Reference, &TablePonderation, RegleReference::Abandonner},
-};
+constexpr auto ChampsRnn = JoindreChamps(
+    ChampsIdentLien(RnnNomenclature, TableNomenclature, RnnNiveau, TableNiveau),
+    std::array{Champ{12, 4, RnnPonderation, 4, Conversion::Reference, &TablePonderation, RegleReference::Abandonner}});
 constexpr Disposition DispositionsRnn[] = {{TailleRelationNomenclatureNiveau, ChampsRnn}};
 
 constexpr ChampTrace TraceRnn[] = {

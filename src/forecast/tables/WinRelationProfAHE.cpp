@@ -2,6 +2,7 @@
 #include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -32,17 +33,14 @@ using TRpa = TRelationProfAHE;
 constexpr uint16_t RpaAHE = offsetof(TRpa, AHE), RpaProf = offsetof(TRpa, Professeur), RpaDuree = offsetof(TRpa, DureeAHE);
 static_assert(sizeof(TRpa) == 24 && RpaAHE == 8 && RpaProf == 12 && RpaDuree == 16);
 
-constexpr PartieCle CleRpaProfAHE[] = {{RpaProf, 4, ComparerCardinaux}, {RpaAHE, 4, ComparerCardinaux}};
+constexpr auto CleRpaProfAHE = CleLien(RpaProf, RpaAHE);
 constexpr Index IndexRpa[] = {{true, CleRpaProfAHE}};
 
-// An AHE or teacher Ident that names no record drops the record.
-#define VOK_CHAMPS_RPA(duree)                                                                                          \
-    {0, 4, MembreIdent, 4}, {4, 4, RpaAHE, 4, Conversion::Reference, &TableAHE, RegleReference::Abandonner},           \
-        {8, 4, RpaProf, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner}, duree
-constexpr Champ ChampsRpaCentiemes[] = {VOK_CHAMPS_RPA((Champ{12, 4, RpaDuree, 8, Conversion::CentiemesEnJours}))};
-constexpr Champ ChampsRpaMinutes[] = {VOK_CHAMPS_RPA((Champ{12, 4, RpaDuree, 8, Conversion::MinutesEnJours}))};
-constexpr Champ ChampsRpa[] = {VOK_CHAMPS_RPA((Champ{16, 8, RpaDuree, 8, Conversion::Reel}))};
-#undef VOK_CHAMPS_RPA
+// An AHE or teacher Ident that names no record drops the record; the hours follow, stored by version.
+constexpr auto LienRpa = ChampsIdentLien(RpaAHE, TableAHE, RpaProf, TableProfesseur);
+constexpr auto ChampsRpaCentiemes = JoindreChamps(LienRpa, std::array{Champ{12, 4, RpaDuree, 8, Conversion::CentiemesEnJours}});
+constexpr auto ChampsRpaMinutes = JoindreChamps(LienRpa, std::array{Champ{12, 4, RpaDuree, 8, Conversion::MinutesEnJours}});
+constexpr auto ChampsRpa = JoindreChamps(LienRpa, std::array{Champ{16, 8, RpaDuree, 8, Conversion::Reel}});
 constexpr Disposition DispositionsRpa[] = {
     {TailleRelationProfAHEAvant13, ChampsRpaCentiemes, {11, 0, 0, 0}, 1},
     {TailleRelationProfAHEAvant13, ChampsRpaMinutes, {13, 0, 0, 0}, 1},

@@ -2,6 +2,7 @@
 #include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
@@ -32,17 +33,12 @@ constexpr uint8_t VarianteDuree = 4, VariantePrincipale = 6;
 
 constexpr PartieCle CleProfPrincipale[] = {
     {CProfM, 4, ComparerCardinaux}, {CPrincipale, 1, ComparerOctetInverse}, {CMat, 4, ComparerCardinaux}};
-constexpr PartieCle CleMatProf[] = {{CMat, 4, ComparerCardinaux}, {CProfM, 4, ComparerCardinaux}};
+constexpr auto CleMatProf = CleLien(CMat, CProfM);
 constexpr PartieCle CleProfDuree[] = {{CProfM, 4, ComparerCardinaux}, {CDuree, 4, ComparerCardinauxInverse}};
 constexpr Index IndexProfMatiere[] = {{false, CleProfPrincipale}, {true, CleMatProf}, {false, CleProfDuree}};
 
-constexpr Champ ChampsProfMatiere[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, CProfM, 4, Conversion::Reference, &TableProfesseur, RegleReference::Abandonner},
-    {8, 4, CMat, 4, Conversion::Reference, &TableMatiere, RegleReference::Abandonner},
-    {12, 4, CDuree, 4},
-    {16, 1, CPrincipale, 1},
-};
+constexpr auto ChampsProfMatiere = JoindreChamps(ChampsIdentLien(CProfM, TableProfesseur, CMat, TableMatiere),
+                                                 std::array{Champ{12, 4, CDuree, 4}, Champ{16, 1, CPrincipale, 1}});
 constexpr Disposition DispositionsProfMatiere[] = {{TailleEnregistrementRelationProfMatiere, ChampsProfMatiere}};
 
 std::string TextePrincipale(const void* a)

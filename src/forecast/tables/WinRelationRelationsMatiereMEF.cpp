@@ -2,6 +2,7 @@
 #include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
+#include "datafile/GroupesDeChamps.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
@@ -26,16 +27,12 @@ static_assert(sizeof(TMereFille) == 16);
 constexpr int32_t IndexMereFilleParMere = 3;
 constexpr int32_t IndexMereFilleParFille = 4;
 
-constexpr PartieCle CleMereFille3[] = {{MMere, 4, ComparerCardinaux}, {MFille, 4, ComparerCardinaux}};
+constexpr auto CleMereFille3 = CleLien(MMere, MFille);
 constexpr PartieCle CleMereFille4[] = {{MFille, 4, ComparerCardinaux}};
 // A relation has one mother: the daughter index is unique.
 constexpr Index IndexesMereFille[] = {{true, CleMereFille3}, {true, CleMereFille4}};
 
-constexpr Champ ChampsMereFille12[] = {
-    {0, 4, MembreIdent, 4},
-    {4, 4, MMere, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
-    {8, 4, MFille, 4, Conversion::Reference, &TableRelationMatiereMEF, RegleReference::Abandonner},
-};
+constexpr auto ChampsMereFille12 = ChampsIdentLien(MMere, TableRelationMatiereMEF, MFille, TableRelationMatiereMEF);
 constexpr Disposition DispositionsMereFille[] = {{12, ChampsMereFille12}};
 
 TMereFille* LienMereFilleCourant() { return Article<TMereFille>(TableRelationRelationsMatiereMEF); }
