@@ -181,11 +181,6 @@ uint16_t BloqueursExportCoursCourant()
     return uint16_t(EvaluerCoursCourant() & 0xFFFF);
 }
 
-uint16_t BloqueursExportCours(uint32_t cours)
-{
-    return SurCours(cours, uint16_t{0}, [] { return BloqueursExportCoursCourant(); });
-}
-
 TImagesStatutExport ImagesStatutExportSolvane(uint8_t statut, uint16_t bloqueurs)
 {
     TImagesStatutExport i;

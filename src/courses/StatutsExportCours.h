@@ -20,8 +20,6 @@ constexpr uint16_t MasqueBloqueursExport = 0x16D, MasqueAutresBloqueursExport = 
 
 // The export blockers of the current course; 0 for a course that is not exported (status 2).
 uint16_t BloqueursExportCoursCourant();
-// The same of course `cours`, the course table's position given back after.
-uint16_t BloqueursExportCours(uint32_t cours);
 
 // What a status cell shows: the picture at the left, the information picture and the detail arrow at the
 // right (either may be absent).
