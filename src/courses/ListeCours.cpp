@@ -12,6 +12,7 @@
 #include "model/calendar/CrochetsCalendrier.h"
 #include "model/calendar/Periodes.h"
 #include "model/courses/EtatsCours.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/RelationsCours.h"
 #include "model/courses/SemainesCours.h"
 #include "model/courses/TableCours.h"
@@ -241,6 +242,11 @@ bool CoursCourantBloqueSurPeriodeActive()
 {
     TCours* h = TableCoursCourante();
     return h != nullptr && XiNumeroCourant(h) != 0 && FamilleHorsPeriode(PeriodeActive());
+}
+
+bool CoursBloqueSurPeriodeActive(uint32_t cours)
+{
+    return SurCours(cours, false, [] { return CoursCourantBloqueSurPeriodeActive(); });
 }
 
 bool CoursCourantTouchantSemainesModifiables()

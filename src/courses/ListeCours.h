@@ -53,6 +53,8 @@ bool TousCalendriersEntierementModifiables(const std::vector<uint32_t>& cours);
 // The current course is blocked on the active period; its potential weeks meet its calendar's modifiable
 // weeks.
 bool CoursCourantBloqueSurPeriodeActive();
+// The same of course `cours`, the course table's position given back after.
+bool CoursBloqueSurPeriodeActive(uint32_t cours);
 bool CoursCourantTouchantSemainesModifiables();
 // Some potential week of the current course lies outside its calendar's modifiable weeks: a merge, which
 // deletes the merged courses on all their weeks, may not take it.

@@ -727,14 +727,12 @@ bool TFicheAffPlanning::PlanningCompatibleAvecMasque() const
 
 void TFicheAffPlanning::MontrerCours(uint32_t cours, bool semaines, bool jour, uint32_t place)
 {
-    TCours* h = TableCoursCourante();
-    if (h == nullptr)
-        return;
-    XiPositionGuard garde(h);
-    if (!XiLireArticle(h, cours))
+    // The course read by copy: the course table stays as it stands.
+    TCours c{};
+    if (!LireCours(cours, c))
         return;
     if (semaines)
-        FGrille->ChangerDomaine(SemainesCoursCourant());
+        FGrille->ChangerDomaine(SemainesCoursDe(c));
     const int32_t d = PlacesParJourPlanning();
     if (jour && d > 0) {
         const int32_t j = static_cast<int32_t>(place / static_cast<uint32_t>(d));

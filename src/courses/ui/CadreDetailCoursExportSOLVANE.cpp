@@ -504,7 +504,9 @@ CrochetsDetailCoursExport& CrochetsDuDetailCoursExport()
 
 // ---- The cells of the course list ----------------------------------------------------------------------------
 
-void DessinerCelluleExportCours(QPainter& p, int32_t colonne, const QRect& rect)
+namespace {
+
+void DessinerCelluleExportCoursCourant(QPainter& p, int32_t colonne, const QRect& rect)
 {
     const TCours* h = TableCoursCourante();
     if (!h)
@@ -549,6 +551,16 @@ void DessinerCelluleExportCours(QPainter& p, int32_t colonne, const QRect& rect)
     default:
         break;
     }
+}
+
+} // namespace
+
+void DessinerCelluleExportCours(QPainter& p, int32_t colonne, const QRect& rect, uint32_t cours)
+{
+    SurCours(cours, 0, [&] {
+        DessinerCelluleExportCoursCourant(p, colonne, rect);
+        return 0;
+    });
 }
 
 // ---- The pop-ups of a press --------------------------------------------------------------------------------------

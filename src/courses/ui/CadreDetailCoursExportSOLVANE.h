@@ -57,9 +57,9 @@ struct CrochetsDetailCoursExport {
 VOK_CROCHETS(CrochetsDetailCoursExport, FilsSansRepartition, CoursDeLaRepartition);
 CrochetsDetailCoursExport& CrochetsDuDetailCoursExport();
 
-// The cells of the export status, STS-Web status and print-mode columns of the course list, for the current
-// course.
-void DessinerCelluleExportCours(QPainter& peintre, int32_t colonne, const QRect& rect);
+// The cells of the export status, STS-Web status and print-mode columns of the course list, for course
+// `cours`, the course table's position given back after.
+void DessinerCelluleExportCours(QPainter& peintre, int32_t colonne, const QRect& rect, uint32_t cours);
 
 // The pop-up of a press on the status cell of the current course: the detail dialog, or the text box of its
 // blockers; null when there is nothing to show. Shown without modality, beside the point.

@@ -8,6 +8,7 @@
 #include "courses/ListeCours.h"
 #include "framework/base/Crochets.h"
 #include "datafile/Xi.h"
+#include "model/courses/LectureCours.h"
 #include "model/courses/TableCours.h"
 #include "model/records/Cours.h"
 
@@ -94,15 +95,12 @@ void TCadreEtatCours::RadioClick(int32_t tag) { FAction = ActionEtatCours(tag, F
 
 void TCadreEtatCours::ChargerEtatCours(uint32_t cours)
 {
-    TCours* h = TableCoursCourante();
     bool bloque = false;
     FEtat = EtatCours::NonPlace;
-    if (h) {
-        XiPositionGuard garde(h);
-        if (cours != 0 && XiLireArticle(h, cours)) {
-            FEtat = h->Etat;
-            bloque = CoursCourantBloqueSurPeriodeActive();
-        }
+    // The course read by copy: the course table stays as it stands.
+    if (TCours c{}; LireCours(cours, c)) {
+        FEtat = c.Etat;
+        bloque = CoursBloqueSurPeriodeActive(cours);
     }
     const TRadiosEtatCours r = RadiosEtatCours(FEtat, bloque);
     for (size_t i = 0; i < FRadios.size(); ++i) {

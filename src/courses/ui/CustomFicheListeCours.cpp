@@ -101,7 +101,6 @@ TSituationCellule Situation(const TCours& c, bool fenetreNonPlaces)
     s.Consultation = ModeConsultation();
     s.GroupeConseils = SituationAffichagesCours().NumeroGroupe == 7;
     s.PeriodeCloturee = EstClotureePeriode(PeriodeActive());
-    s.Bloque = CoursCourantBloqueSurPeriodeActive();
     s.FenetreNonPlaces = fenetreNonPlaces;
     s.DeplacementVerrouilles = OptionsCommandesGrille().DeplacementCoursVerrouilles;
     s.Etat = c.Etat;
@@ -472,22 +471,21 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
                                              const QRect& rect, bool selectionnee)
 {
     const uint32_t cours = CoursDeLaLigne(ligneDonnees);
-    TCours* h = TableCoursCourante();
-    if (cours == 0 || !h || !XiLireArticle(h, cours))
+    // The course read by copy: painting leaves the course table as it stands.
+    TCours c{};
+    if (cours == 0 || !LireCours(cours, c))
         return;
     TEtatPeintre etat(peintre);
     TCacheCellules& cache = Cache();
     cache.Polices(peintre.font());
-    // A copy: the texts of some columns read other records of the table.
-    const TCours c = *h;
-    TLigneCachee& ligne = cache.Ligne(cours, *h);
+    TLigneCachee& ligne = cache.Ligne(cours, c);
     TCelluleCachee& cellule = ligne.Cellules[size_t(colonne)];
     if (cache.GenerationSituation != cache.Generation) {
         cache.Situation = Situation(c, FenetreNonPlaces);
         cache.GenerationSituation = cache.Generation;
     }
     TSituationCellule s = cache.Situation;
-    s.Bloque = CoursCourantBloqueSurPeriodeActive();
+    s.Bloque = CoursBloqueSurPeriodeActive(cours);
     s.Etat = c.Etat;
     const bool conseils = s.GroupeConseils;
     QColor fond = peintre.brush().color();
@@ -646,7 +644,7 @@ void TCustomFicheListeCours::DessinerCellule(QPainter& peintre, int32_t colonne,
     case ColonneCours::ImpressionMonoBloc:
     case ColonneCours::ImpressionSeancesprofs:
         peintre.fillRect(rect, fond);
-        DessinerCelluleExportCours(peintre, colonne, rect);
+        DessinerCelluleExportCours(peintre, colonne, rect, cours);
         break;
     default:
         texteColonne(DT_LEFT);

@@ -304,7 +304,7 @@ void TFicheListeCours::Relier()
                 return h->Discipline == 0 || TexteCelluleCours(colonne, SemainesPeriodeActiveCours()).empty();
             return h->LibelleCours == 0;
         };
-        const auto bloque = [&](int32_t i) { return LireCoursDeLigne(ligne + uint32_t(i)) && CoursCourantBloqueSurPeriodeActive(); };
+        const auto bloque = [&](int32_t i) { return CoursBloqueSurPeriodeActive(CoursDeLaLigne(ligne + uint32_t(i))); };
         suivant.X = 0;
         suivant.Y = LignesASauterEdition(colonne, restantes, vide, bloque) + 1;
     };

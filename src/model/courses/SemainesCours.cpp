@@ -61,6 +61,11 @@ TypeDomaineHebdomadaire SemainesCours(uint32_t cours)
     TCours c{};
     if (!LireCours(cours, c))
         return {};
+    return SemainesCoursDe(c);
+}
+
+TypeDomaineHebdomadaire SemainesCoursDe(const TCours& c)
+{
     return c.DomainePotentiel & SemainesDesCalendriers(int32_t(RangCalendrierDe(c)));
 }
 

@@ -30,6 +30,8 @@ CrochetsSemainesCours& CrochetsDesSemainesCours();
 // The potential weeks within the weeks of the course's calendar rank; empty for an unknown course.
 TypeDomaineHebdomadaire SemainesCoursCourant();
 TypeDomaineHebdomadaire SemainesCours(uint32_t cours);
+// The same of a course's record (a copy).
+TypeDomaineHebdomadaire SemainesCoursDe(const TCours& cours);
 
 // The weeks in which the course takes place within the set. A course that cannot be split keeps all
 // its weeks when `restreindre` is set; `exclure` drops the closed weeks of its calendar.

@@ -514,6 +514,23 @@ bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t co
     return ParcourirCoursDeRessourcePourCoursPere(genre, ressource, [] { return 1; }, semaines) != 0;
 }
 
+uint32_t RelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                              TRelation& copie)
+{
+    TRelation* r = HParcoursRelationsCoursRessource();
+    if (!r)
+        return 0;
+    InstantaneParcoursRelationsCoursRessource liste;
+    {
+        XiPositionGuard garde(r);
+        ListerDeRessourceDansCours(r, genre, ressource, cours, *liste);
+    }
+    for (uint32_t n : *liste)
+        if (XiLireCopie(r, n, copie) && RencontreParcoursRelationsCoursRessource(copie.DomaineRelation, semaines))
+            return n;
+    return 0;
+}
+
 bool ChercherRelationHomologueDansCoursCourant()
 {
     TRelation* r = HParcoursRelationsCoursRessource();
@@ -670,6 +687,12 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint8_t genre, uint32_t ressource
 int32_t ParcourirCoursDeRessourcePourCoursPere(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
                                                const TRoutineCours& routine, TypeDomaineHebdomadaire semaines)
 {
+    return ParcourirFilsDeRessource(pere, copie, genre, ressource, [&](uint32_t) { return routine(); }, semaines);
+}
+
+int32_t ParcourirFilsDeRessource(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
+                                 const std::function<int32_t(uint32_t fils)>& routine, TypeDomaineHebdomadaire semaines)
+{
     TCours* c = CoursHParcoursRelationsCoursRessource();
     TRelation* r = HParcoursRelationsCoursRessource();
     if (semaines.EstVide() || !c || !r || pere == 0 || copie.Parente != ParenteCours::Pere)
@@ -693,7 +716,7 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint32_t pere, const TCours& copi
                     ++nombre;
         }
         NombreOccurrencesRelationCourante = nombre;
-        return routine();
+        return routine(fils);
     });
     if (table)
         XiDepiler(table);
@@ -716,10 +739,10 @@ uint32_t NombreCoursFilsAvecRessource(uint32_t pere, const TCours& copie, uint8_
     if (!c || pere == 0 || copie.Parente != ParenteCours::Pere || copie.StatutCours != StatutCours::Enseignement)
         return 0;
     TListeCardinaux fils{};
-    ParcourirCoursDeRessourcePourCoursPere(
+    ParcourirFilsDeRessource(
         pere, copie, genre, ressource,
-        [&] {
-            AjouterDansListeTrieeSansDoublon(XiNumeroCourant(c), fils);
+        [&](uint32_t f) {
+            AjouterDansListeTrieeSansDoublon(f, fils);
             return 0;
         },
         semaines);

@@ -57,6 +57,10 @@ bool CoursDeRessourceAuRang(uint8_t genre, uint32_t ressource, uint32_t cours, T
 bool ChercherRelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours, bool sauver, bool elargir,
                                   TypeDomaineHebdomadaire semaines);
 bool ChercherRelationHomologueDansCoursCourant();
+// The first relation the seek above makes current without `elargir`, read into `copie` instead, the table
+// left as it stands; 0 when there is none.
+uint32_t RelationDansSemaines(uint8_t genre, uint32_t ressource, uint32_t cours, TypeDomaineHebdomadaire semaines,
+                              TRelationCoursRessource& copie);
 uint32_t RangRelationDansCours(uint32_t relation, TypeDomaineHebdomadaire semaines);
 uint32_t RangRelationCouranteDansCours(TypeDomaineHebdomadaire semaines);
 
@@ -114,6 +118,9 @@ int32_t ParcourirCoursDeRessourcePourCoursPere(uint32_t pere, const TCours& copi
                                                const TRoutineCours& routine, TypeDomaineHebdomadaire semaines);
 uint32_t NombreCoursFilsAvecRessource(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
                                       TypeDomaineHebdomadaire semaines);
+// The same walk handing its routine the son's number, for a routine that reads no current course.
+int32_t ParcourirFilsDeRessource(uint32_t pere, const TCours& copie, uint8_t genre, uint32_t ressource,
+                                 const std::function<int32_t(uint32_t fils)>& routine, TypeDomaineHebdomadaire semaines);
 bool ListerCoursDeRessourceEtApparentees(uint8_t genre, uint32_t ressource, TListeCardinaux& liste,
                                          TypeDomaineHebdomadaire semaines);
 bool ListerCoursDeRessourceCouranteEtApparentees(uint8_t genre, TListeCardinaux& liste, TypeDomaineHebdomadaire semaines);

@@ -7,6 +7,7 @@
 #include "datafile/BaseCourante.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
+#include "datafile/XiCurseur.h"
 #include "datafile/XiEnPlace.h"
 #include "framework/base/Octets.h"
 #include "framework/codes/DataChange.h"
@@ -494,6 +495,16 @@ uint32_t MatiereDeRelationCourante()
         return 0;
     const bool propre = MatierePropre(*r);
     return DuCoursDeLaRelation(0u, [&](const TCours& c) { return propre ? r->Matiere : c.Matiere; });
+}
+uint32_t MatiereDeRelation(const TRelation& r)
+{
+    TCours* h = CoursHRelationCoursRessource();
+    TCours c{};
+    if (!h || r.Cours == 0 || !XiLireCopie(h, r.Cours, c))
+        return 0;
+    const bool propre = r.GenreRessource == GenreRessource::Professeur && r.Matiere != MatiereSansNom() &&
+                        MatiereExiste(r.Matiere) && c.Matiere != r.Matiere;
+    return propre ? r.Matiere : c.Matiere;
 }
 uint32_t PonderationDeRelationCourante()
 {

@@ -138,6 +138,8 @@ bool RelationAAlternancePropre();
 // The subject, weighting or alternation that applies to the current relation (its own, else the
 // course's); 0 when the course is unknown.
 uint32_t MatiereDeRelationCourante();
+// The same of a relation's record (a copy), its course read by copy.
+uint32_t MatiereDeRelation(const TRelationCoursRessource& relation);
 uint32_t PonderationDeRelationCourante();
 uint32_t AlternanceDeRelationCourante();
 bool PositionnerMatiereDeRelationCourante();

@@ -399,14 +399,12 @@ uint32_t TCoursDansGrilleEmploi::MatiereAffichee(uint32_t cours) const
 {
     uint32_t matiere = MatiereCours(cours);
     if (Genre == ProfesseurImp) {
-        TRelationCoursRessource* r = RelationCoursRessourceCourante();
-        if (r != nullptr) {
-            XiPositionGuard garde(r);
-            if (ChercherRelationDansSemaines(RessProfesseur, Ressource, cours, false, false, Semaines)) {
-                const uint32_t propre = MatiereDeRelationCourante();
-                if (propre != 0 && propre != MatiereSansNom())
-                    matiere = propre;
-            }
+        // The teacher's relation read by copy: the relation table stays as it stands.
+        TRelationCoursRessource r{};
+        if (RelationDansSemaines(RessProfesseur, Ressource, cours, Semaines, r) != 0) {
+            const uint32_t propre = MatiereDeRelation(r);
+            if (propre != 0 && propre != MatiereSansNom())
+                matiere = propre;
         }
     }
     return matiere;
@@ -617,10 +615,10 @@ void TCoursDansGrilleEmploi::Textes(const TOptionsImprimableGrille& options, Typ
     std::vector<uint32_t> cellule;
     bool matiereEcrite = false;
     if (c.Parente == ParenteCours::Pere && FRessources->Nombre() > 0) {
-        ParcourirCoursDeRessourcePourCoursPere(
+        ParcourirFilsDeRessource(
             cours, c, FRessources->Genre(0), FRessources->Ressource(0),
-            [&] {
-                cellule.push_back(::CoursCourant());
+            [&](uint32_t fils) {
+                cellule.push_back(fils);
                 return 0;
             },
             Semaines);

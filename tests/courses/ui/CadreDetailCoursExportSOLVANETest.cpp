@@ -34,15 +34,16 @@ using namespace vok::test;
 
 class DetailCoursExport : public FixtureCommandesCours {
 protected:
-    // The cell of the current course's column drawn on white.
+    // The cell of the course's column drawn on white; the course table's current record stays the one it was.
     static QImage Cellule(uint32_t cours, int32_t colonne, QSize taille = {20, 16})
     {
         QImage image(taille, QImage::Format_RGB32);
         image.fill(Qt::white);
         TCours* h = TableCoursCourante();
-        EXPECT_TRUE(XiLireArticle(h, cours));
+        const uint32_t avant = XiNumeroCourant(h);
         QPainter p(&image);
-        DessinerCelluleExportCours(p, colonne, QRect(QPoint(0, 0), taille));
+        DessinerCelluleExportCours(p, colonne, QRect(QPoint(0, 0), taille), cours);
+        EXPECT_EQ(XiNumeroCourant(h), avant);
         return image;
     }
     // The pictures drawn as the cell should: at the left 2 pixels in, and at the right edge.
