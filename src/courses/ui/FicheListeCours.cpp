@@ -461,7 +461,9 @@ void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifi
         const uint16_t bloqueurs = BloqueursExportCoursCourant();
         if ((bloqueurs & (0x16D | 0x3C00 | 0x10)) != 0) {
             FListe->Liste()->SetVokOptions(FListe->Liste()->VokOptions() & ~AvecSuppression);
-            FArreterExplication = Programmer(this, 10, [this] { ConstruireExplication(); });
+            // The course table is put back before the delay ends: the pressed course goes by its number.
+            const uint32_t cours = XiNumeroCourant(h);
+            FArreterExplication = Programmer(this, 10, [this, cours] { ConstruireExplication(cours); });
         }
     } else if (colonne == ColonneCours::StatusExportSTSWEB) {
         FColonneSTS = cellule.X;
@@ -482,11 +484,14 @@ void TFicheListeCours::SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifi
     }
 }
 
-void TFicheListeCours::ConstruireExplication()
+void TFicheListeCours::ConstruireExplication(uint32_t cours)
 {
     FArreterExplication = nullptr;
     FPasEnPreparation = false;
-    FExplication = CreerExplicationExportCours(BloqueursExportCoursCourant(), QCursor::pos());
+    SurCours(cours, false, [&] {
+        FExplication = CreerExplicationExportCours(BloqueursExportCoursCourant(), QCursor::pos());
+        return true;
+    });
     FPasEnPreparation = true;
     if (FRelacheTot) {
         FRelacheTot = false;

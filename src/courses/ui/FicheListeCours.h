@@ -106,7 +106,7 @@ private:
     void PlacerPanneaux();
     void SourisEnfoncee(Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int32_t x, int32_t y);
     void SourisRelachee(Qt::MouseButton bouton, int32_t x, int32_t y);
-    void ConstruireExplication();
+    void ConstruireExplication(uint32_t cours);
     void FermerExplication();
     void FermerBoiteSTS();
     void FinirFantome();

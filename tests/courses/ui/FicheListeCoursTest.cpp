@@ -41,6 +41,7 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <map>
 #include <memory>
@@ -340,6 +341,42 @@ TEST_F(FicheListeCoursTest, TheExplanationWaitsItsDelayAndHoldsRefreshes)
     liste.OnMouseUp(&liste, Qt::LeftButton, {}, 0, 0);
     EXPECT_FALSE(fiche->ExplicationOuverte());
     EXPECT_EQ(liste.RowCount(), 62) << "done once it closed";
+}
+
+// The explanation tells of the pressed course, whichever course the course table holds when its delay ends.
+TEST_F(FicheListeCoursTest, TheExplanationTellsOfThePressedCourse)
+{
+    TQxSkinListe& liste = *fiche->Liste();
+    const int32_t statut = ColonneGrille(liste, ColonneCours::StatusExportSolvane);
+    if (statut < 0)
+        GTEST_SKIP() << "the export status column is not shown in this base";
+    // Every course but the last row's exported alone: unplaced, each is told "not placed"; the last is not.
+    const uint32_t autre = CoursDeLaLigne(60);
+    for (const uint32_t c : cours)
+        if (c != autre)
+            Changer(c, [](TCours& k) { k.StatutExportationSolvane = 1; });
+    fiche->show();
+    QCoreApplication::processEvents();
+    liste.Liste()->DeplacerCoin(statut, liste.Liste()->FixedRows());
+    const QRect cellule = liste.Liste()->RectangleCellule(statut, 2);
+    ASSERT_FALSE(cellule.isEmpty());
+    liste.OnMouseDown(&liste, Qt::LeftButton, {}, cellule.center().x(), cellule.center().y());
+    ASSERT_EQ(delais.size(), 1u);
+    ASSERT_TRUE(ChercherCours(autre));
+    delais[0].Routine();
+    ASSERT_TRUE(fiche->ExplicationOuverte());
+    const auto dit = [](const char* cle) {
+        const QString texte = QString::fromStdString(TraduireCle(cle));
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+            for (const QLabel* etiquette : fenetre->findChildren<QLabel*>())
+                if (fenetre->isVisible() && etiquette->text().contains(texte))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(dit("FicListeCoursCoursNonExporteSOLVANE"));
+    EXPECT_TRUE(dit("FicListeCoursCoursNonPlacePasVOK"));
+    liste.OnMouseUp(&liste, Qt::LeftButton, {}, 0, 0);
+    EXPECT_FALSE(fiche->ExplicationOuverte());
 }
 
 TEST_F(FicheListeCoursTest, AFailedCoursesReasonGhostIsBlackOnYellowAndThirtyPixelsHigh)
