@@ -480,18 +480,31 @@ TEST(ProgrammeVok, RunsUnderXvfbWithTheBaseInItsCaption)
 programme=$1; base=$2; sortie=$3
 # Opening a base makes its folder the current one, and an earlier test's folder may be gone by now.
 cd "$sortie" || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sortie/ecran" 2>"$sortie/xvfb.log" &
-serveur=$!
-# A loaded machine may take a while to start the server: wait up to a minute, then say why.
-for _ in $(seq 600); do
-  [ -s "$sortie/ecran" ] && break
-  sleep 0.1
+# Two servers starting at the same moment may race for one display, and the loser stops: the server is
+# started again, up to three times, until it stays up and answers. A loaded machine may take a while to
+# start it: each try waits up to a minute.
+serveur=""
+for _ in 1 2 3; do
+  : >"$sortie/ecran"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$sortie/ecran" 2>"$sortie/xvfb.log" &
+  serveur=$!
+  for _ in $(seq 600); do
+    [ -s "$sortie/ecran" ] && break
+    sleep 0.1
+  done
+  if [ -s "$sortie/ecran" ]; then
+    export DISPLAY=":$(tr -d '[:space:]' <"$sortie/ecran")"
+    sleep 0.5
+    kill -0 $serveur 2>/dev/null && xwininfo -root >/dev/null 2>&1 && kill -0 $serveur 2>/dev/null && break
+  fi
+  kill $serveur 2>/dev/null
+  wait $serveur 2>/dev/null
+  serveur=""
 done
-if [ ! -s "$sortie/ecran" ]; then
+if [ -z "$serveur" ]; then
   cat "$sortie/xvfb.log" >&2
   exit 1
 fi
-export DISPLAY=":$(tr -d '[:space:]' <"$sortie/ecran")"
 DBUS_SESSION_BUS_ADDRESS=disabled: env -u QT_QPA_PLATFORM -u VOK_DATA_DIR "$programme" "$base" 2>"$sortie/erreurs" &
 pid=$!
 for _ in $(seq 120); do
