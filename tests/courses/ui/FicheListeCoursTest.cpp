@@ -309,6 +309,16 @@ TEST_F(FicheListeCoursTest, TheReasonGhostNeverDeletesAndEndsOnFocusLoss)
     EXPECT_FALSE(fiche->FantomeRaison());
 }
 
+// The export status cell of the list's second row, the window shown and the column, which lies beyond the
+// window's width, scrolled into view as the user would.
+QRect CelluleStatutExport(QWidget& fiche, TQxSkinListe& liste, int32_t statut)
+{
+    fiche.show();
+    QCoreApplication::processEvents();
+    liste.Liste()->DeplacerCoin(statut, liste.Liste()->FixedRows());
+    return liste.Liste()->RectangleCellule(statut, 2);
+}
+
 TEST_F(FicheListeCoursTest, TheExplanationWaitsItsDelayAndHoldsRefreshes)
 {
     TQxSkinListe& liste = *fiche->Liste();
@@ -318,11 +328,7 @@ TEST_F(FicheListeCoursTest, TheExplanationWaitsItsDelayAndHoldsRefreshes)
     // The courses of the list are not placed: their export stops at the service, which the explanation tells.
     ASSERT_TRUE(ChercherCours(cours[0]));
     ASSERT_NE(BloqueursExportCoursCourant() & BloqueurNonPlaceService, 0);
-    fiche->show();
-    QCoreApplication::processEvents();
-    // The column lies beyond the window's width: scrolled into view, as the user would.
-    liste.Liste()->DeplacerCoin(statut, liste.Liste()->FixedRows());
-    const QRect cellule = liste.Liste()->RectangleCellule(statut, 2);
+    const QRect cellule = CelluleStatutExport(*fiche, liste, statut);
     ASSERT_FALSE(cellule.isEmpty());
     // Released before the 10 ms: nothing shows.
     liste.OnMouseDown(&liste, Qt::LeftButton, {}, cellule.center().x(), cellule.center().y());
@@ -355,10 +361,7 @@ TEST_F(FicheListeCoursTest, TheExplanationTellsOfThePressedCourse)
     for (const uint32_t c : cours)
         if (c != autre)
             Changer(c, [](TCours& k) { k.StatutExportationSolvane = 1; });
-    fiche->show();
-    QCoreApplication::processEvents();
-    liste.Liste()->DeplacerCoin(statut, liste.Liste()->FixedRows());
-    const QRect cellule = liste.Liste()->RectangleCellule(statut, 2);
+    const QRect cellule = CelluleStatutExport(*fiche, liste, statut);
     ASSERT_FALSE(cellule.isEmpty());
     liste.OnMouseDown(&liste, Qt::LeftButton, {}, cellule.center().x(), cellule.center().y());
     ASSERT_EQ(delais.size(), 1u);
