@@ -12,6 +12,7 @@
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
+#include "forecast/tables/WinRelationRelationsMatiereMEF.h"
 #include "forecast/services/WinServicePrevisionnel.h"
 #include "framework/base/Crochets.h"
 #include "framework/base/Octets.h"
@@ -316,12 +317,6 @@ TEST_F(WinRelationMatiereMEFTest, OldStreamsInEachFormAndWhatTheEndOfTheFileRest
     const uint32_t mef = Mef("M1");
     ASSERT_TRUE(ModifierEffectifMEFCourant(27));
     const uint32_t matiere = Matiere("FR");
-    std::vector<std::pair<uint32_t, uint32_t>> liens;
-    // What the relations hand to the tables built on them when a daughter is read: recorded in place of the link
-    // table of mothers and daughters.
-    cadre::TCascadesRetirees retirees(TableRelationMatiereMEF);
-    cadre::InscrireEtapeCreation(TableRelationMatiereMEF, RangCreationRelationMatiereMEF::MeresFilles,
-                                 [&liens](uint32_t fille) { liens.emplace_back(TeteRelationMatiereMEF(fille), fille); });
     struct Cas {
         uint32_t majeure, mineure;
         size_t taille;
@@ -332,7 +327,6 @@ TEST_F(WinRelationMatiereMEFTest, OldStreamsInEachFormAndWhatTheEndOfTheFileRest
             ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, cadre::NumerosDansIndex(TableRelationMatiereMEF, 0).front()));
             ASSERT_TRUE(SupprimerRelationMatiereMEFCourante(true));
         }
-        liens.clear();
         DetruireTranslations();
         InitialiserTranslations();
         AjouterTranslation(ContexteTable("MATIERE"), 2, matiere);
@@ -372,10 +366,12 @@ TEST_F(WinRelationMatiereMEFTest, OldStreamsInEachFormAndWhatTheEndOfTheFileRest
         EXPECT_EQ(+Courante().Effectif, 27u);
         if (c.taille == 40) {
             EXPECT_EQ(TeteRelationMatiereMEF(seconde), premiere);
-            EXPECT_EQ(liens, (std::vector<std::pair<uint32_t, uint32_t>>{{premiere, seconde}}));
+            EXPECT_EQ(cadre::Nombre(TableRelationRelationsMatiereMEF), 1u);
+            EXPECT_TRUE(ChercherRelationMereFille(premiere, seconde));
         } else {
             EXPECT_EQ(TeteRelationMatiereMEF(seconde), seconde);
-            EXPECT_TRUE(liens.empty());
+            // A daughter read is linked to its head in the table of mothers and daughters.
+            EXPECT_EQ(cadre::Nombre(TableRelationRelationsMatiereMEF), 0u);
         }
     }
 

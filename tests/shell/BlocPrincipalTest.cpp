@@ -495,7 +495,7 @@ for _ in 1 2 3; do
   if [ -s "$sortie/ecran" ]; then
     export DISPLAY=":$(tr -d '[:space:]' <"$sortie/ecran")"
     sleep 0.5
-    kill -0 $serveur 2>/dev/null && xwininfo -root >/dev/null 2>&1 && kill -0 $serveur 2>/dev/null && break
+    xwininfo -root >/dev/null 2>&1 && kill -0 $serveur 2>/dev/null && break
   fi
   kill $serveur 2>/dev/null
   wait $serveur 2>/dev/null
