@@ -309,8 +309,9 @@ TEST_F(FicCrsNPTest, ARowDroppedOverAZoomGridTakesTheCourseAndInsideTheWindowNot
     GrilleCourante(prof2);
     Ouvrir(GProf, prof2);
     Selectionner(2);
-    EXPECT_EQ(fiche->CouleurFantome(), 0x800000u);
+    // The cursor is shared by the whole program: an earlier test may have left it over a grid.
     QCursor::setPos(fiche->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(fiche->CouleurFantome(), 0x800000u);
     fiche->ListeCrsNPSurSuppression();
     EXPECT_TRUE(Contexte().empty());
     EXPECT_TRUE(fiche->isVisible());
