@@ -471,20 +471,14 @@ bool RelationCouranteMere()
 
 bool PourChaqueRelationMatiereMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    if (mef == 0)
-        return false;
-    return ParcourirDepuisCleAvecLien(
-        TableRelationMatiereMEF, IndexParTriplet, [mef](void* a) { RelDe(a).MEF = mef; },
-        [mef](const void* a) { return RelDe(a).MEF == mef; }, RelMatiere, TableMatiere, routine);
+    return mef != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParTriplet, RelMEF, mef, RelMatiere,
+                                               TableMatiere, routine);
 }
 
 bool PourChaqueRelationMatiereMEFDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    if (matiere == 0)
-        return false;
-    return ParcourirDepuisCleAvecLien(
-        TableRelationMatiereMEF, IndexParMatiereMEF, [matiere](void* a) { RelDe(a).Matiere = matiere; },
-        [matiere](const void* a) { return RelDe(a).Matiere == matiere; }, RelMEF, TableMEF, routine);
+    return matiere != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParMatiereMEF, RelMatiere, matiere,
+                                                   RelMEF, TableMEF, routine);
 }
 
 // ---- Changes ------------------------------------------------------------------------------------
