@@ -110,6 +110,19 @@ inline bool ParcourirValeurAvecLien(const Table& d, int32_t index, uint16_t memb
         [&](const void* a) { return Lire32(a, membre) == valeur; }, membreAutre, autre, routine);
 }
 
+// The record `chercher()` makes current read by `lire(record)` into `valeur`, the current record kept; false, `valeur`
+// untouched, when it finds none.
+template <class T, class V, class Chercher, class Lire>
+bool LireDuTrouve(const Table& d, V& valeur, Chercher chercher, Lire lire)
+{
+    return SansChangerCourant(d, [&] {
+        if (!chercher())
+            return false;
+        valeur = lire(*Article<T>(d));
+        return true;
+    });
+}
+
 // The pair of `d` naming `a` in its field `membreA` and `b` in `membreB` made current, sought on `index` (which
 // begins with the two), the rest of the key cleared.
 inline bool ChercherPaire(const Table& d, int32_t index, uint16_t membreA, uint32_t a, uint16_t membreB, uint32_t b)

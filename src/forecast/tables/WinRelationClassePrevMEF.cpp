@@ -169,12 +169,9 @@ bool ChercherRelationClassePrevMEF(uint32_t classePrev, uint32_t mef)
 uint32_t EffectifRelationClassePrevMEF(uint32_t classePrev, uint32_t mef)
 {
     uint32_t effectif = 0;
-    SansChangerCourant(TableRelationClassePrevMEF, [&] {
-        if (!ChercherRelationClassePrevMEF(classePrev, mef))
-            return false;
-        effectif = RcpCourante()->Effectif;
-        return true;
-    });
+    LireDuTrouve<TRcp>(
+        TableRelationClassePrevMEF, effectif, [&] { return ChercherRelationClassePrevMEF(classePrev, mef); },
+        [](const TRcp& r) { return r.Effectif; });
     return effectif;
 }
 

@@ -101,12 +101,9 @@ void InscrireCrochetsRpa()
 {
     CrochetsTypesAHE& k = CrochetsDesTypesAHE();
     k.Duree = [](uint32_t professeur, uint32_t ahe, double& duree) {
-        return SansChangerCourant(TableRelationProfAHE, [&] {
-            if (!ChercherRelationProfAHE(ahe, professeur))
-                return false;
-            duree = RpaCourante()->DureeAHE;
-            return true;
-        });
+        return LireDuTrouve<TRpa>(
+            TableRelationProfAHE, duree, [&] { return ChercherRelationProfAHE(ahe, professeur); },
+            [](const TRpa& r) { return r.DureeAHE; });
     };
     k.AUnProfesseur = [](uint32_t ahe) { return PourChaqueProfesseurDAHE(ahe, [] { return true; }); };
     // A duration of 0 (within a second) takes the relation away.
