@@ -96,10 +96,6 @@ void InscrireTableRelationProfMatiere()
                         BitUtilisationMatiere::RelationProfMatiere, ParcourirRelationsProfMatiereDeMatiere, supprimer);
 }
 
-TRelationProfMatiere* RelationProfMatiereCourante() { return Article<TRelationProfMatiere>(TableRelationProfMatiere); }
-
-uint32_t NombreRelationsProfMatiere() { return Nombre(TableRelationProfMatiere); }
-
 void LireRelationsProfMatiere(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireFluxAvant10<TRelationProfMatiere>(

@@ -101,10 +101,6 @@ void InscrireTableRelationProfNiveau()
                         BitUtilisationNiveau::RelationsProfesseur, ParcourirProfesseursDeNiveau, supprimer);
 }
 
-TRelationProfNiveau* RelationProfNiveauCourante() { return Article<TRelationProfNiveau>(TableRelationProfNiveau); }
-
-uint32_t NombreRelationsProfNiveau() { return Nombre(TableRelationProfNiveau); }
-
 void LireRelationsProfNiveau(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     const bool avecMaximum = !VersionAnterieureA(EnteteBaseCourante(), 8, 0, 0, 0, 1);

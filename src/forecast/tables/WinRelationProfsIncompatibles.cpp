@@ -79,13 +79,6 @@ void InscrireTableRelationProfsIncompatibles()
                              [](uint32_t p) { return ParcourirProfsIncompatiblesDuProfesseur(p, [] { return true; }, false); });
 }
 
-TRelationProfsIncompatibles* RelationProfsIncompatiblesCourante()
-{
-    return Article<TRelationProfsIncompatibles>(TableRelationProfsIncompatibles);
-}
-
-uint32_t NombreRelationsProfsIncompatibles() { return Nombre(TableRelationProfsIncompatibles); }
-
 void LireRelationsProfsIncompatibles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
     LireFluxAvant10<TRelationProfsIncompatibles>(
