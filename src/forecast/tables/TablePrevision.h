@@ -8,6 +8,7 @@
 // the two references of the index it names. Each table's own description keeps the rest.
 
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/TextesFixes.h"
@@ -90,6 +91,61 @@ inline bool DepuisLeCourant(const Table& d, bool (*parcourir)(uint32_t, const st
 {
     void* h = Handle(d);
     return h && parcourir(XiNumeroCourant(h), routine);
+}
+
+// The records of `d` whose 32-bit field `membre` holds `valeur`, current in turn in the order of `index` (which
+// begins with that field), each with the record of `autre` its field `membreAutre` names current too; `poser`
+// gives the key of the seek the parts of its own that follow. The first true answer stops the walk.
+inline bool ParcourirValeurAvecLien(const Table& d, int32_t index, uint16_t membre, uint32_t valeur,
+                                    uint16_t membreAutre, const Table& autre, const std::function<bool()>& routine,
+                                    const std::function<void(void*)>& poser = {})
+{
+    return ParcourirDepuisCleAvecLien(
+        d, index,
+        [&](void* a) {
+            Poser32(a, membre, valeur);
+            if (poser)
+                poser(a);
+        },
+        [&](const void* a) { return Lire32(a, membre) == valeur; }, membreAutre, autre, routine);
+}
+
+// The record `chercher()` makes current read by `lire(record)` into `valeur`, the current record kept; false, `valeur`
+// untouched, when it finds none.
+template <class T, class V, class Chercher, class Lire>
+bool LireDuTrouve(const Table& d, V& valeur, Chercher chercher, Lire lire)
+{
+    return SansChangerCourant(d, [&] {
+        if (!chercher())
+            return false;
+        valeur = lire(*Article<T>(d));
+        return true;
+    });
+}
+
+// The pair of `d` naming `a` in its field `membreA` and `b` in `membreB` made current, sought on `index` (which
+// begins with the two), the rest of the key cleared.
+inline bool ChercherPaire(const Table& d, int32_t index, uint16_t membreA, uint32_t a, uint16_t membreB, uint32_t b)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    std::memset(h, 0, d.tailleArticle);
+    Poser32(h, membreA, a);
+    Poser32(h, membreB, b);
+    return ChercherDansIndex(h, index);
+}
+
+// A new pair of `d` naming `a` in its field `membreA` and `b` in `membreB`, given by `remplir` what is its own.
+inline bool CreerPaire(const Table& d, uint16_t membreA, uint32_t a, uint16_t membreB, uint32_t b,
+                       const std::function<void(void*)>& remplir = {})
+{
+    return Creer(d, [&](void* r) {
+        Poser32(r, membreA, a);
+        Poser32(r, membreB, b);
+        if (remplir)
+            remplir(r);
+    });
 }
 
 // The check of the current record of `d` on its references, by the tests `tests` in turn (the i-th of the table's

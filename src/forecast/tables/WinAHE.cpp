@@ -99,12 +99,8 @@ TypeAHE TypeDuCourant()
 uint8_t GenreDeLaPaire(const std::string& code, const std::string& libelle)
 {
     uint8_t genre = 0;
-    SansChangerCourant(TableAHE, [&] {
-        if (!ChercherAHEParCodeEtLibelle(code, libelle))
-            return false;
-        genre = AHECourant()->Genre;
-        return true;
-    });
+    LireDuTrouve<TAHE>(
+        TableAHE, genre, [&] { return ChercherAHEParCodeEtLibelle(code, libelle); }, [](const TAHE& a) { return a.Genre; });
     return genre;
 }
 

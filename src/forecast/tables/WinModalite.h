@@ -40,18 +40,19 @@ struct CrochetsModalitesGEP {
 VOK_CROCHETS(CrochetsModalitesGEP, ModaliteGEPDIdent, IdentModaliteGEP, CoEnseignement, Tracer);
 CrochetsModalitesGEP& CrochetsDesModalitesGEP();
 
-// The places UtilisationsModalite tests; each holder registers its probe under its bit number and
-// its replacement of a deleted modality as a deletion step.
-enum UtilisationModalite : uint8_t {
-    ModaliteEstParDefaut = 0x01,
-    ModaliteDansCours = 0x02,
-    ModaliteDansServicePrevisionnel = 0x04,
-    ModaliteDansServiceClassePrevisionnel = 0x08,
-};
+// The bit numbers of the places UtilisationsModalite tests; each holder registers its probe under its
+// bit number and its replacement of a deleted modality as a deletion step.
 enum BitUtilisationModalite : uint32_t {
     BitModaliteCours = 1,
     BitModaliteServicePrevisionnel = 2,
     BitModaliteServiceClassePrevisionnel = 3,
+};
+// The same places as bits of its answer; bit 0, the default modality, is the table's own.
+enum UtilisationModalite : uint8_t {
+    ModaliteEstParDefaut = 0x01,
+    ModaliteDansCours = 1u << BitModaliteCours,
+    ModaliteDansServicePrevisionnel = 1u << BitModaliteServicePrevisionnel,
+    ModaliteDansServiceClassePrevisionnel = 1u << BitModaliteServiceClassePrevisionnel,
 };
 
 void InscrireTableModalites();

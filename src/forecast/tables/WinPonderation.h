@@ -25,21 +25,9 @@ struct TPonderation {
 
 extern const cadre::Table TablePonderation;
 
-// The places UtilisationsPonderation tests, as bits of its answer. Each holder registers its probe
-// on the table under its bit number (cadre::InscrireSondeUtilisation) and its replacement of a
-// deleted weighting as a deletion step (cadre::InscrireEtapeSuppression).
-enum UtilisationPonderation : uint32_t {
-    PonderationEstParDefaut = 0x0001,
-    PonderationDansCours = 0x0002,
-    PonderationDansNomenclatureNiveau = 0x0004,
-    PonderationDansRelationCoursRessource = 0x0008,
-    PonderationDansRelationMatiereMEF = 0x0010,
-    PonderationDansServicePrevisionnel = 0x0020,
-    PonderationDansStructurePrevisionnelle = 0x0040,
-    PonderationDansServiceClassePrevisionnel = 0x0080,
-    PonderationDansSaisiePrecision = 0x0200,
-};
-// The bit numbers of the holders, for their registrations.
+// The bit numbers of the places UtilisationsPonderation tests. Each holder registers its probe on the
+// table under its bit number (cadre::InscrireSondeUtilisation) and its replacement of a deleted
+// weighting as a deletion step (cadre::InscrireEtapeSuppression).
 enum BitUtilisationPonderation : uint32_t {
     BitPonderationCours = 1,
     BitPonderationNomenclatureNiveau = 2,
@@ -49,6 +37,18 @@ enum BitUtilisationPonderation : uint32_t {
     BitPonderationStructurePrevisionnelle = 6,
     BitPonderationServiceClassePrevisionnel = 7,
     BitPonderationSaisiePrecision = 9,
+};
+// The same places as bits of its answer; bit 0, the default weighting, is the table's own.
+enum UtilisationPonderation : uint32_t {
+    PonderationEstParDefaut = 0x0001,
+    PonderationDansCours = 1u << BitPonderationCours,
+    PonderationDansNomenclatureNiveau = 1u << BitPonderationNomenclatureNiveau,
+    PonderationDansRelationCoursRessource = 1u << BitPonderationRelationCoursRessource,
+    PonderationDansRelationMatiereMEF = 1u << BitPonderationRelationMatiereMEF,
+    PonderationDansServicePrevisionnel = 1u << BitPonderationServicePrevisionnel,
+    PonderationDansStructurePrevisionnelle = 1u << BitPonderationStructurePrevisionnelle,
+    PonderationDansServiceClassePrevisionnel = 1u << BitPonderationServiceClassePrevisionnel,
+    PonderationDansSaisiePrecision = 1u << BitPonderationSaisiePrecision,
 };
 
 void InscrireTablePonderations();

@@ -169,12 +169,9 @@ bool ChercherRelationClassePrevMEF(uint32_t classePrev, uint32_t mef)
 uint32_t EffectifRelationClassePrevMEF(uint32_t classePrev, uint32_t mef)
 {
     uint32_t effectif = 0;
-    SansChangerCourant(TableRelationClassePrevMEF, [&] {
-        if (!ChercherRelationClassePrevMEF(classePrev, mef))
-            return false;
-        effectif = RcpCourante()->Effectif;
-        return true;
-    });
+    LireDuTrouve<TRcp>(
+        TableRelationClassePrevMEF, effectif, [&] { return ChercherRelationClassePrevMEF(classePrev, mef); },
+        [](const TRcp& r) { return r.Effectif; });
     return effectif;
 }
 
@@ -193,11 +190,8 @@ bool RelationClassePrevMEFCouranteDuMEF(uint32_t mef)
 
 bool PourChaqueRelationClassePrevMEFDeLaClassePrev(uint32_t classePrev, const std::function<bool()>& routine)
 {
-    if (classePrev == 0)
-        return false;
-    return ParcourirDepuisCleAvecLien(
-        TableRelationClassePrevMEF, IndexRcpParClasse, [classePrev](void* a) { Poser32(a, RcpClasse, classePrev); },
-        [classePrev](const void* a) { return RcpDe(a).ClassePrev == classePrev; }, RcpMEF, TableMEF, routine);
+    return classePrev != 0 && ParcourirValeurAvecLien(TableRelationClassePrevMEF, IndexRcpParClasse, RcpClasse,
+                                                      classePrev, RcpMEF, TableMEF, routine);
 }
 
 bool PourChaqueRelationClassePrevMEFDeLaClassePrevCourante(const std::function<bool()>& routine)
@@ -207,11 +201,8 @@ bool PourChaqueRelationClassePrevMEFDeLaClassePrevCourante(const std::function<b
 
 bool PourChaqueRelationClassePrevMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    if (mef == 0)
-        return false;
-    return ParcourirDepuisCleAvecLien(
-        TableRelationClassePrevMEF, IndexRcpParMEF, [mef](void* a) { Poser32(a, RcpMEF, mef); },
-        [mef](const void* a) { return RcpDe(a).MEF == mef; }, RcpClasse, TableClassePrev, routine);
+    return mef != 0 && ParcourirValeurAvecLien(TableRelationClassePrevMEF, IndexRcpParMEF, RcpMEF, mef, RcpClasse,
+                                               TableClassePrev, routine);
 }
 
 bool PourChaqueRelationClassePrevMEFDuMEFCourant(const std::function<bool()>& routine)

@@ -382,6 +382,21 @@ double DureeDe(const TRel& r, uint16_t membre)
     return d;
 }
 
+// One member of the current relation, of type V at `membre`, changed under its code and followed by the tables
+// built on it; a relation not there holds 0 and refuses the change.
+template <class V>
+bool ModifierSuivi(uint8_t variante, uint16_t membre, V valeur)
+{
+    V ancien{};
+    if (const TRel* r = RelCourante())
+        std::memcpy(&ancien, reinterpret_cast<const uint8_t*>(r) + membre, sizeof ancien);
+    if (!ModifierRelation(variante, [&](TRel& x) { std::memcpy(reinterpret_cast<uint8_t*>(&x) + membre, &valeur, sizeof valeur); }))
+        return false;
+    Suivre(membre, ancien, valeur);
+    return true;
+}
+#define MODIFIER_SUIVI(variante, champ, valeur) ModifierSuivi<decltype(TRel::champ)>(variante, MEMBRE(champ), valeur)
+
 bool ModifierDuree(uint8_t variante, uint16_t membre, double duree)
 {
     return ModifierRelation(variante, [&](TRel& r) { std::memcpy(reinterpret_cast<uint8_t*>(&r) + membre, &duree, sizeof duree); });
@@ -471,20 +486,14 @@ bool RelationCouranteMere()
 
 bool PourChaqueRelationMatiereMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    if (mef == 0)
-        return false;
-    return ParcourirDepuisCleAvecLien(
-        TableRelationMatiereMEF, IndexParTriplet, [mef](void* a) { RelDe(a).MEF = mef; },
-        [mef](const void* a) { return RelDe(a).MEF == mef; }, RelMatiere, TableMatiere, routine);
+    return mef != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParTriplet, RelMEF, mef, RelMatiere,
+                                               TableMatiere, routine);
 }
 
 bool PourChaqueRelationMatiereMEFDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    if (matiere == 0)
-        return false;
-    return ParcourirDepuisCleAvecLien(
-        TableRelationMatiereMEF, IndexParMatiereMEF, [matiere](void* a) { RelDe(a).Matiere = matiere; },
-        [matiere](const void* a) { return RelDe(a).Matiere == matiere; }, RelMEF, TableMEF, routine);
+    return matiere != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParMatiereMEF, RelMatiere, matiere,
+                                                   RelMEF, TableMEF, routine);
 }
 
 // ---- Changes ------------------------------------------------------------------------------------
@@ -610,56 +619,25 @@ bool SupprimerRelationMatiereMEFCourante(bool forcer)
 
 bool ModifierMatiereRelationMatiereMEFCourante(uint32_t matiere)
 {
-    const TRel* r = RelCourante();
-    const uint32_t ancienne = r ? r->Matiere : 0;
-    if (!MatiereValable(matiere) || !ModifierRelation(0x00, [matiere](TRel& x) { x.Matiere = matiere; }))
-        return false;
-    Suivre(MEMBRE(Matiere), ancienne, matiere);
-    return true;
+    return MatiereValable(matiere) && MODIFIER_SUIVI(0x00, Matiere, matiere);
 }
 
 bool ModifierPonderationRelationMatiereMEFCourante(uint32_t ponderation)
 {
-    const TRel* r = RelCourante();
-    const uint32_t ancienne = r ? r->Ponderation : 0;
-    if (!PonderationExiste(ponderation) ||
-        !ModifierRelation(0x02, [ponderation](TRel& x) { x.Ponderation = ponderation; }))
-        return false;
-    Suivre(MEMBRE(Ponderation), ancienne, ponderation);
-    return true;
+    return PonderationExiste(ponderation) && MODIFIER_SUIVI(0x02, Ponderation, ponderation);
 }
 
 bool ModifierDisciplineRelationCourante(uint32_t discipline)
 {
-    TRel* r = RelCourante();
-    if (!r || !DisciplineExiste(discipline))
-        return false;
-    const uint32_t ancienne = r->Discipline;
-    if (!ModifierRelation(0x04, [discipline](TRel& x) { x.Discipline = discipline; }))
-        return false;
-    Suivre(MEMBRE(Discipline), ancienne, discipline);
-    return true;
+    return DisciplineExiste(discipline) && MODIFIER_SUIVI(0x04, Discipline, discipline);
 }
 
-bool ModifierEffectifRelationCourante(uint32_t effectif)
-{
-    const TRel* r = RelCourante();
-    const uint32_t ancien = r ? r->Effectif : 0;
-    if (!ModifierRelation(0x06, [effectif](TRel& x) { x.Effectif = effectif; }))
-        return false;
-    // The structures recount their head counts; a forecast service's head count is its class's.
-    Suivre(MEMBRE(Effectif), ancien, effectif);
-    return true;
-}
+// The structures recount their head counts; a forecast service's head count is its class's.
+bool ModifierEffectifRelationCourante(uint32_t effectif) { return MODIFIER_SUIVI(0x06, Effectif, effectif); }
 
 bool ModifierEffectifParGroupeRelationCourante(uint32_t effectif)
 {
-    const TRel* r = RelCourante();
-    const uint32_t ancien = r ? r->EffectifParGroupe : 0;
-    if (!ModifierRelation(0x08, [effectif](TRel& x) { x.EffectifParGroupe = effectif; }))
-        return false;
-    Suivre(MEMBRE(EffectifParGroupe), ancien, effectif);
-    return true;
+    return MODIFIER_SUIVI(0x08, EffectifParGroupe, effectif);
 }
 
 bool ModifierDureeMinimumRelationCourante(double d) { return ModifierDuree(0x0C, MEMBRE(DureeMinimum), d); }
@@ -683,23 +661,10 @@ bool ModifierDureeReduiteEtablissementRelationCourante(double d)
 
 bool ModifierModaliteDElectionRelationCourante(uint8_t modalite)
 {
-    const TRel* r = RelCourante();
-    const uint8_t ancienne = r ? r->ModaliteDElection : 0;
-    if (!ModifierRelation(0x16, [modalite](TRel& x) { x.ModaliteDElection = modalite; }))
-        return false;
-    Suivre(MEMBRE(ModaliteDElection), ancienne, modalite);
-    return true;
+    return MODIFIER_SUIVI(0x16, ModaliteDElection, modalite);
 }
 
-bool ModifierDesactiveeRelationCourante(bool desactivee)
-{
-    const TRel* r = RelCourante();
-    const uint8_t ancienne = r ? r->Desactivee : 0;
-    if (!ModifierRelation(0x1A, [desactivee](TRel& x) { x.Desactivee = desactivee; }))
-        return false;
-    Suivre(MEMBRE(Desactivee), ancienne, desactivee);
-    return true;
-}
+bool ModifierDesactiveeRelationCourante(bool desactivee) { return MODIFIER_SUIVI(0x1A, Desactivee, desactivee); }
 
 bool ModifierCreationManuelleRelationMatiereMEFCourante(bool manuelle)
 {

@@ -154,10 +154,8 @@ bool AjouterNomenclatureDuFichier(const std::string& ligne)
 
 bool PourChaqueRelationDuNiveau(uint32_t niveau, const std::function<bool()>& routine)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NiveauNomenclature,
-        [&](void* a) { Poser32(a, RnnNiveau, niveau); }, [&](const void* a) { return Lire32(a, RnnNiveau) == niveau; },
-        RnnNomenclature, TableNomenclature, routine);
+    return ParcourirValeurAvecLien(TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NiveauNomenclature,
+                                   RnnNiveau, niveau, RnnNomenclature, TableNomenclature, routine);
 }
 
 bool PourChaqueRelationDuNiveauCourant(const std::function<bool()>& routine)

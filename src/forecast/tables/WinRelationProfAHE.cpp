@@ -101,12 +101,9 @@ void InscrireCrochetsRpa()
 {
     CrochetsTypesAHE& k = CrochetsDesTypesAHE();
     k.Duree = [](uint32_t professeur, uint32_t ahe, double& duree) {
-        return SansChangerCourant(TableRelationProfAHE, [&] {
-            if (!ChercherRelationProfAHE(ahe, professeur))
-                return false;
-            duree = RpaCourante()->DureeAHE;
-            return true;
-        });
+        return LireDuTrouve<TRpa>(
+            TableRelationProfAHE, duree, [&] { return ChercherRelationProfAHE(ahe, professeur); },
+            [](const TRpa& r) { return r.DureeAHE; });
     };
     k.AUnProfesseur = [](uint32_t ahe) { return PourChaqueProfesseurDAHE(ahe, [] { return true; }); };
     // A duration of 0 (within a second) takes the relation away.
@@ -145,14 +142,9 @@ void InitialiserRelationProfAHE() { InitialiserCourant(TableRelationProfAHE); }
 
 bool AjouterRelationProfAHE(uint32_t professeur, uint32_t ahe, double duree)
 {
-    if (!ProfesseurNommeExiste(professeur) || ahe == 0 || !AHEExiste(ahe))
-        return false;
-    return Creer(TableRelationProfAHE, [&](void* a) {
-        auto* r = static_cast<TRpa*>(a);
-        r->AHE = ahe;
-        r->Professeur = professeur;
-        r->DureeAHE = duree;
-    });
+    return ProfesseurNommeExiste(professeur) && ahe != 0 && AHEExiste(ahe) &&
+           CreerPaire(TableRelationProfAHE, RpaAHE, ahe, RpaProf, professeur,
+                      [duree](void* a) { static_cast<TRpa*>(a)->DureeAHE = duree; });
 }
 
 bool ModifierDureeAHE(double duree)
@@ -173,20 +165,15 @@ bool SupprimerRelationsProfAHE(TListeCardinaux& liste)
 
 bool ChercherRelationProfAHE(uint32_t ahe, uint32_t professeur)
 {
-    return ChercherCle<TRpa>(TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, [&](TRpa& r) {
-        std::memset(&r, 0, sizeof r);
-        r.AHE = ahe;
-        r.Professeur = professeur;
-    });
+    return ChercherPaire(TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, RpaAHE, ahe, RpaProf, professeur);
 }
 
 bool ChercherAHEDuProfesseurCourant(uint32_t ahe) { return ChercherRelationProfAHE(ahe, ProfesseurCourantRpa()); }
 
 bool PourChaqueAHEDeProfesseur(uint32_t professeur, const std::function<bool()>& routine)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, [&](void* a) { Poser32(a, RpaProf, professeur); },
-        [&](const void* a) { return Lire32(a, RpaProf) == professeur; }, RpaAHE, TableAHE, routine);
+    return ParcourirValeurAvecLien(TableRelationProfAHE, IndexRelationProfAHE::ProfesseurAHE, RpaProf, professeur, RpaAHE, TableAHE,
+                           routine);
 }
 
 bool PourChaqueAHEDuProfesseurCourant(const std::function<bool()>& routine)

@@ -63,15 +63,11 @@ bool MatiereValide(uint32_t m) { return m != 0 && Existe(TableMatiere, m) && m !
 bool ParcourirPairesM(int32_t index, uint16_t membre, uint32_t valeur, uint16_t membreAutre, const Table& autre,
                      const std::function<bool()>& action)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationProfMatiere, index,
-        [&](void* a) {
-            Poser32(a, membre, valeur);
-            // The descending parts start from their largest value, so the seek lands on the first relation.
-            static_cast<TRelationProfMatiere*>(a)->MatierePrincipale = 0xFF;
-            static_cast<TRelationProfMatiere*>(a)->DureeTmp = -1;
-        },
-        [&](const void* a) { return Lire32(a, membre) == valeur; }, membreAutre, autre, action);
+    return ParcourirValeurAvecLien(TableRelationProfMatiere, index, membre, valeur, membreAutre, autre, action, [](void* a) {
+        // The descending parts start from their largest value, so the seek lands on the first relation.
+        static_cast<TRelationProfMatiere*>(a)->MatierePrincipale = 0xFF;
+        static_cast<TRelationProfMatiere*>(a)->DureeTmp = -1;
+    });
 }
 
 std::string TraceRelationM() { return TracerRelationProfMatiereCourante(0x7F); }
@@ -87,13 +83,11 @@ constinit const Table TableRelationProfMatiere =
         0x5B, IndexProfMatiere, DispositionsProfMatiere, TraceProfMatiere, ReferencesProfMatiere, CMat,
         IndexRelationProfMatiere::MatiereProfesseur, {.verifierCourant = VerifierRelationProfMatiereCourante});
 
-void DeclarerTableRelationProfMatiere(TNetBase& base) { Declarer(TableRelationProfMatiere, base); }
-
 void InscrireTableRelationProfMatiere()
 {
     VOK_UNITE_INSCRITE();
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationProfMatiere.");
-    InscrireDeclarationTable(TableRelationProfMatiere.nom, DeclarerTableRelationProfMatiere);
+    InscrireDeclaration(TableRelationProfMatiere);
     InscrireLecteurAncien(RangAncienProfsMatieres, TableRelationProfMatiere, LireRelationsProfMatiere);
     const auto supprimer = [] { return SupprimerRelationProfMatiereCourante(), false; };
     InscrireRelationsDe(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
@@ -101,10 +95,6 @@ void InscrireTableRelationProfMatiere()
     InscrireRelationsDe(TableMatiere, RangSuppressionMatiere::RelationProfMatiere,
                         BitUtilisationMatiere::RelationProfMatiere, ParcourirRelationsProfMatiereDeMatiere, supprimer);
 }
-
-TRelationProfMatiere* RelationProfMatiereCourante() { return Article<TRelationProfMatiere>(TableRelationProfMatiere); }
-
-uint32_t NombreRelationsProfMatiere() { return Nombre(TableRelationProfMatiere); }
 
 void LireRelationsProfMatiere(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
@@ -125,23 +115,10 @@ void LireRelationsProfMatiere(TFluxAncienFormat& flux, uint32_t nombre, bool ajo
         });
 }
 
-void ViderRelationProfMatiere()
-{
-    if (TRelationProfMatiere* r = RelationProfMatiereCourante())
-        std::memset(r, 0, sizeof *r);
-}
-
-bool AjouterRelationProfMatiereCourante() { return AjouterCourant(TableRelationProfMatiere); }
-
 bool AjouterRelationProfMatiere(uint32_t professeur, uint32_t matiere)
 {
-    if (!ProfesseurNommeExiste(professeur) || !MatiereValide(matiere))
-        return false;
-    return Creer(TableRelationProfMatiere, [&](void* a) {
-        auto* r = static_cast<TRelationProfMatiere*>(a);
-        r->Professeur = professeur;
-        r->Matiere = matiere;
-    });
+    return ProfesseurNommeExiste(professeur) && MatiereValide(matiere) &&
+           CreerPaire(TableRelationProfMatiere, CProfM, professeur, CMat, matiere);
 }
 
 bool SupprimerRelationProfMatiereCourante(bool sansConfirmation)
@@ -151,12 +128,8 @@ bool SupprimerRelationProfMatiereCourante(bool sansConfirmation)
 
 bool ChercherRelationProfMatiere(uint32_t matiere, uint32_t professeur)
 {
-    return ChercherCle<TRelationProfMatiere>(TableRelationProfMatiere, IndexRelationProfMatiere::MatiereProfesseur,
-                                             [&](TRelationProfMatiere& r) {
-                                                 std::memset(&r, 0, sizeof r);
-                                                 r.Matiere = matiere;
-                                                 r.Professeur = professeur;
-                                             });
+    return ChercherPaire(TableRelationProfMatiere, IndexRelationProfMatiere::MatiereProfesseur, CMat, matiere, CProfM,
+                         professeur);
 }
 
 bool ModifierDureeTmpRelationProfMatiere(int32_t valeur)

@@ -27,13 +27,10 @@ constexpr int32_t ProfesseurPrincipale = 3, MatiereProfesseur = 4, ProfesseurDur
 }
 
 VOK_UNITE_TABLE(TRelationProfMatiere, TableRelationProfMatiere, AccesRelationProfMatiere);
-void DeclarerTableRelationProfMatiere(TNetBase& base);
 
-TRelationProfMatiere* RelationProfMatiereCourante();
-uint32_t NombreRelationsProfMatiere();
+inline constexpr auto& RelationProfMatiereCourante = AccesRelationProfMatiere::Courant;
+inline constexpr auto& NombreRelationsProfMatiere = AccesRelationProfMatiere::Nombre;
 void LireRelationsProfMatiere(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
-void ViderRelationProfMatiere();
-bool AjouterRelationProfMatiereCourante();
 // Refused for a missing or nameless teacher or subject, and for a pair already there.
 bool AjouterRelationProfMatiere(uint32_t professeur, uint32_t matiere);
 bool SupprimerRelationProfMatiereCourante(bool sansConfirmation = true);

@@ -72,9 +72,7 @@ bool NiveauValide(uint32_t n) { return n != 0 && Existe(TableNiveau, n); }
 bool ParcourirPairesN(int32_t index, uint16_t membre, uint32_t valeur, uint16_t membreAutre, const Table& autre,
                      const std::function<bool()>& action)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationProfNiveau, index, [&](void* a) { Poser32(a, membre, valeur); },
-        [&](const void* a) { return Lire32(a, membre) == valeur; }, membreAutre, autre, action);
+    return ParcourirValeurAvecLien(TableRelationProfNiveau, index, membre, valeur, membreAutre, autre, action);
 }
 
 std::string TraceRelationN() { return TracerRelationProfNiveauCourante(0x1FF); }
@@ -90,13 +88,11 @@ constinit const Table TableRelationProfNiveau =
         0x77, IndexProfNiveau, DispositionsProfNiveau, TraceProfNiveau, ReferencesProfNiveau, CProfN, 3,
         {.verifierCourant = VerifierRelationProfNiveauCourante});
 
-void DeclarerTableRelationProfNiveau(TNetBase& base) { Declarer(TableRelationProfNiveau, base); }
-
 void InscrireTableRelationProfNiveau()
 {
     VOK_UNITE_INSCRITE();
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationProfNiveau.");
-    InscrireDeclarationTable(TableRelationProfNiveau.nom, DeclarerTableRelationProfNiveau);
+    InscrireDeclaration(TableRelationProfNiveau);
     InscrireLecteurAncien(RangAncienProfsNiveaux, TableRelationProfNiveau, LireRelationsProfNiveau);
     const auto supprimer = [] { return SupprimerRelationProfNiveauCourante(), false; };
     InscrireRelationsDe(TableProfesseur, RangSuppressionProfesseur::RelationsPrevisionnelles,
@@ -104,10 +100,6 @@ void InscrireTableRelationProfNiveau()
     InscrireRelationsDe(TableNiveau, RangSuppressionNiveau::RelationsProfesseur,
                         BitUtilisationNiveau::RelationsProfesseur, ParcourirProfesseursDeNiveau, supprimer);
 }
-
-TRelationProfNiveau* RelationProfNiveauCourante() { return Article<TRelationProfNiveau>(TableRelationProfNiveau); }
-
-uint32_t NombreRelationsProfNiveau() { return Nombre(TableRelationProfNiveau); }
 
 void LireRelationsProfNiveau(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
@@ -130,24 +122,11 @@ void LireRelationsProfNiveau(TFluxAncienFormat& flux, uint32_t nombre, bool ajou
         });
 }
 
-void ViderRelationProfNiveau()
-{
-    if (TRelationProfNiveau* r = RelationProfNiveauCourante())
-        std::memset(r, 0, sizeof *r);
-}
-
-bool AjouterRelationProfNiveauCourante() { return AjouterCourant(TableRelationProfNiveau); }
-
 bool AjouterRelationProfNiveau(uint32_t professeur, uint32_t niveau, uint32_t ordre)
 {
-    if (!ProfesseurNommeExiste(professeur) || !NiveauValide(niveau))
-        return false;
-    return Creer(TableRelationProfNiveau, [&](void* a) {
-        auto* r = static_cast<TRelationProfNiveau*>(a);
-        r->Professeur = professeur;
-        r->Niveau = niveau;
-        r->Ordre = ordre;
-    });
+    return ProfesseurNommeExiste(professeur) && NiveauValide(niveau) &&
+           CreerPaire(TableRelationProfNiveau, CProfN, professeur, CNiv, niveau,
+                      [ordre](void* a) { static_cast<TRelationProfNiveau*>(a)->Ordre = ordre; });
 }
 
 bool SupprimerRelationProfNiveauCourante(bool sansConfirmation)
@@ -157,12 +136,8 @@ bool SupprimerRelationProfNiveauCourante(bool sansConfirmation)
 
 bool ChercherRelationProfNiveau(uint32_t professeur, uint32_t niveau)
 {
-    return ChercherCle<TRelationProfNiveau>(TableRelationProfNiveau, IndexRelationProfNiveau::ProfesseurNiveau,
-                                            [&](TRelationProfNiveau& r) {
-                                                std::memset(&r, 0, sizeof r);
-                                                r.Professeur = professeur;
-                                                r.Niveau = niveau;
-                                            });
+    return ChercherPaire(TableRelationProfNiveau, IndexRelationProfNiveau::ProfesseurNiveau, CProfN, professeur, CNiv,
+                         niveau);
 }
 
 bool ModifierOrdreRelationProfNiveau(uint32_t ordre)

@@ -32,13 +32,10 @@ constexpr int32_t ProfesseurNiveau = 3, NiveauOrdre = 4, ProfesseurOrdre = 5;
 }
 
 VOK_UNITE_TABLE(TRelationProfNiveau, TableRelationProfNiveau, AccesRelationProfNiveau);
-void DeclarerTableRelationProfNiveau(TNetBase& base);
 
-TRelationProfNiveau* RelationProfNiveauCourante();
-uint32_t NombreRelationsProfNiveau();
+inline constexpr auto& RelationProfNiveauCourante = AccesRelationProfNiveau::Courant;
+inline constexpr auto& NombreRelationsProfNiveau = AccesRelationProfNiveau::Nombre;
 void LireRelationsProfNiveau(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
-void ViderRelationProfNiveau();
-bool AjouterRelationProfNiveauCourante();
 // Refused for a missing or nameless teacher, a missing level and a pair already there.
 bool AjouterRelationProfNiveau(uint32_t professeur, uint32_t niveau, uint32_t ordre);
 bool SupprimerRelationProfNiveauCourante(bool sansConfirmation = true);

@@ -40,14 +40,12 @@ using LiensPaires = AccesLiens<TRelationProfsIncompatibles, TableRelationProfsIn
 bool ParcourirCote(int32_t index, uint16_t membre, uint32_t professeur, uint16_t membreAutre, bool avecLuiMeme,
                    const std::function<bool()>& action)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationProfsIncompatibles, index, [&](void* a) { Poser32(a, membre, professeur); },
-        [&](const void* a) { return Lire32(a, membre) == professeur; }, membreAutre, TableProfesseur, [&] {
-            const TRelationProfsIncompatibles* r = RelationProfsIncompatiblesCourante();
-            if (!avecLuiMeme && r->Professeur1 == r->Professeur2)
-                return false;
-            return action();
-        });
+    return ParcourirValeurAvecLien(TableRelationProfsIncompatibles, index, membre, professeur, membreAutre, TableProfesseur, [&] {
+        const TRelationProfsIncompatibles* r = RelationProfsIncompatiblesCourante();
+        if (!avecLuiMeme && r->Professeur1 == r->Professeur2)
+            return false;
+        return action();
+    });
 }
 
 std::string TracePaire() { return TracerRelationProfsIncompatiblesCourante(1); }
@@ -64,13 +62,11 @@ constinit const Table TableRelationProfsIncompatibles =
         0x2D, LiensPaires::IndexPaire, LiensPaires::DispositionsPaire, LiensPaires::TraceBouts, LiensPaires::References,
         CP1, 3, {.verifierCourant = VerifierRelationProfsIncompatiblesCourante});
 
-void DeclarerTableRelationProfsIncompatibles(TNetBase& base) { Declarer(TableRelationProfsIncompatibles, base); }
-
 void InscrireTableRelationProfsIncompatibles()
 {
     VOK_UNITE_INSCRITE();
     TracerDansLeFichierDuProgramme("Initialisation du module WinRelationProfsIncompatibles.");
-    InscrireDeclarationTable(TableRelationProfsIncompatibles.nom, DeclarerTableRelationProfsIncompatibles);
+    InscrireDeclaration(TableRelationProfsIncompatibles);
     InscrireLecteurAncien(RangAncienProfsIncompatibles, TableRelationProfsIncompatibles,
                           LireRelationsProfsIncompatibles);
     // A deleted teacher takes every pair naming him, his pair with himself included.
@@ -82,13 +78,6 @@ void InscrireTableRelationProfsIncompatibles()
     InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsProfIncompatibles,
                              [](uint32_t p) { return ParcourirProfsIncompatiblesDuProfesseur(p, [] { return true; }, false); });
 }
-
-TRelationProfsIncompatibles* RelationProfsIncompatiblesCourante()
-{
-    return Article<TRelationProfsIncompatibles>(TableRelationProfsIncompatibles);
-}
-
-uint32_t NombreRelationsProfsIncompatibles() { return Nombre(TableRelationProfsIncompatibles); }
 
 void LireRelationsProfsIncompatibles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter)
 {
@@ -108,23 +97,10 @@ void LireRelationsProfsIncompatibles(TFluxAncienFormat& flux, uint32_t nombre, b
         });
 }
 
-void ViderRelationProfsIncompatibles()
-{
-    if (TRelationProfsIncompatibles* r = RelationProfsIncompatiblesCourante())
-        std::memset(r, 0, sizeof *r);
-}
-
-bool AjouterRelationProfsIncompatiblesCourante() { return AjouterCourant(TableRelationProfsIncompatibles); }
-
 bool AjouterRelationProfsIncompatibles(uint32_t professeur1, uint32_t professeur2)
 {
-    if (!ProfesseurNommeExiste(professeur1) || !ProfesseurNommeExiste(professeur2))
-        return false;
-    return Creer(TableRelationProfsIncompatibles, [&](void* a) {
-        auto* r = static_cast<TRelationProfsIncompatibles*>(a);
-        r->Professeur1 = professeur1;
-        r->Professeur2 = professeur2;
-    });
+    return ProfesseurNommeExiste(professeur1) && ProfesseurNommeExiste(professeur2) &&
+           LiensPaires::CreerLien(professeur1, professeur2);
 }
 
 bool SupprimerRelationProfsIncompatiblesCourante(bool sansConfirmation)
@@ -134,13 +110,7 @@ bool SupprimerRelationProfsIncompatiblesCourante(bool sansConfirmation)
 
 bool ChercherRelationProfsIncompatibles(uint32_t professeur1, uint32_t professeur2)
 {
-    return ChercherCle<TRelationProfsIncompatibles>(TableRelationProfsIncompatibles,
-                                                    IndexRelationProfsIncompatibles::Premier,
-                                                    [&](TRelationProfsIncompatibles& r) {
-                                                        std::memset(&r, 0, sizeof r);
-                                                        r.Professeur1 = professeur1;
-                                                        r.Professeur2 = professeur2;
-                                                    });
+    return LiensPaires::ChercherLien(professeur1, professeur2);
 }
 
 bool SontProfsIncompatibles(uint32_t professeurA, uint32_t professeurB)

@@ -26,13 +26,10 @@ constexpr int32_t Premier = 3, Second = 4;
 }
 
 VOK_UNITE_TABLE(TRelationProfsIncompatibles, TableRelationProfsIncompatibles, AccesRelationProfsIncompatibles);
-void DeclarerTableRelationProfsIncompatibles(TNetBase& base);
 
-TRelationProfsIncompatibles* RelationProfsIncompatiblesCourante();
-uint32_t NombreRelationsProfsIncompatibles();
+inline constexpr auto& RelationProfsIncompatiblesCourante = AccesRelationProfsIncompatibles::Courant;
+inline constexpr auto& NombreRelationsProfsIncompatibles = AccesRelationProfsIncompatibles::Nombre;
 void LireRelationsProfsIncompatibles(TFluxAncienFormat& flux, uint32_t nombre, bool ajouter);
-void ViderRelationProfsIncompatibles();
-bool AjouterRelationProfsIncompatiblesCourante();
 // Refused when either teacher does not exist or is the nameless one, and for the same pair in the same order.
 bool AjouterRelationProfsIncompatibles(uint32_t professeur1, uint32_t professeur2);
 bool SupprimerRelationProfsIncompatiblesCourante(bool sansConfirmation = true);

@@ -170,12 +170,8 @@ bool ChercherMereDeRelationCourante() { return ChercherMereDeRelation(RelationMa
 
 bool PourChaqueFilleDeRelation(uint32_t mere, const std::function<bool()>& routine)
 {
-    return mere != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationRelationsMatiereMEF, IndexMereFilleParMere,
-               [mere](void* a) { static_cast<TMereFille*>(a)->RelationMere = mere; },
-               [mere](const void* a) { return static_cast<const TMereFille*>(a)->RelationMere == mere; }, MFille,
-               TableRelationMatiereMEF, routine);
+    return mere != 0 && ParcourirValeurAvecLien(TableRelationRelationsMatiereMEF, IndexMereFilleParMere, MMere, mere,
+                                                MFille, TableRelationMatiereMEF, routine);
 }
 
 bool PourChaqueFilleDeRelationCourante(const std::function<bool()>& routine)
