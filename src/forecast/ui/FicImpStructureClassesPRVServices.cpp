@@ -159,15 +159,17 @@ TFicheImpStructureClassesPRVServices::TFicheImpStructureClassesPRVServices(QWidg
     });
     if (!reelle)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-    FUneClasseParPage = FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUneClasseParPage", 10, 18,
-                                       "FicImpStructureClassesPrvServicesUneClasseParPage", "UneClasseParPage", false,
-                                       FOptions.UneClasseParPage);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecServicesDesactives", 10, 18, "FicImpStructureMEFServicesAvecServDesact",
-                   "AvecServicesDesactives", true, FOptions.AvecServicesDesactives);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecPonderation", 270, 18, "FicImpStructureMEFServicesAvecPonderation",
-                   "AvecPonderation", true, FOptions.AvecPonderation);
-    FModalite = FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecModalite", 10, 40, "FicImpStructureMEFServicesAvecModalite",
-                               "AvecModalite", true, FOptions.AvecModalite);
+    FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUneClasseParPage", 10, 18,
+                   "FicImpStructureClassesPrvServicesUneClasseParPage", "UneClasseParPage", false,
+                   FOptions.UneClasseParPage);
+    FCadre.Ajouter(FCadre.Contenu(),
+                   {{"CheckBoxAvecServicesDesactives", 10, 18, 250, "FicImpStructureMEFServicesAvecServDesact",
+                     "AvecServicesDesactives", FOptions.AvecServicesDesactives},
+                    {"CheckBoxAvecPonderation", 270, 18, 250, "FicImpStructureMEFServicesAvecPonderation",
+                     "AvecPonderation", FOptions.AvecPonderation},
+                    {"CheckBoxAvecModalite", 10, 40, 250, "FicImpStructureMEFServicesAvecModalite", "AvecModalite",
+                     FOptions.AvecModalite}},
+                   true);
 }
 
 TFicheImpStructureClassesPRVServices::~TFicheImpStructureClassesPRVServices() = default;

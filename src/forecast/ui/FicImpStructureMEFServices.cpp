@@ -283,14 +283,17 @@ TFicheImpStructureMEFServices::TFicheImpStructureMEFServices(QWidget* owner)
     FUneListeParMEF->OnClick = [this](QObject*) { CheckBoxUneListeParMEFClick(); };
     FUnMEFParPage = FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUnMEFParPage", 270, 18,
                                    "FicImpStructureMEFServicesUnMEFParPage", "UnMEFParPage", false, o.UnMEFParPage);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecServicesDesactives", 10, 18, "FicImpStructureMEFServicesAvecServDesact",
-                   "AvecServicesDesactives", true, o.AvecServicesDesactives);
-    FHeuresGEP = FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecHeuresGEP", 10, 40, "FicImpStructureMEFServicesAvecHeuresGEP",
-                                "AvecHeuresGEP", true, o.AvecHeuresGEP);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecPonderation", 270, 18, "FicImpStructureMEFServicesAvecPonderation",
-                   "AvecPonderation", true, o.AvecPonderation);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecModalite", 270, 40, "FicImpStructureMEFServicesAvecModalite",
-                   "AvecModalite", true, o.AvecModalite);
+    FCadre.Ajouter(FCadre.Contenu(),
+                   {{"CheckBoxAvecServicesDesactives", 10, 18, 250, "FicImpStructureMEFServicesAvecServDesact",
+                     "AvecServicesDesactives", o.AvecServicesDesactives},
+                    {"CheckBoxAvecHeuresGEP", 10, 40, 250, "FicImpStructureMEFServicesAvecHeuresGEP", "AvecHeuresGEP",
+                     o.AvecHeuresGEP},
+                    {"CheckBoxAvecPonderation", 270, 18, 250, "FicImpStructureMEFServicesAvecPonderation",
+                     "AvecPonderation", o.AvecPonderation},
+                    {"CheckBoxAvecModalite", 270, 40, 250, "FicImpStructureMEFServicesAvecModalite", "AvecModalite",
+                     o.AvecModalite}},
+                   true);
+    FHeuresGEP = FCadre.Contenu()->findChild<TQxSkinCheckBox*>(QStringLiteral("CheckBoxAvecHeuresGEP"));
 }
 
 TFicheImpStructureMEFServices::~TFicheImpStructureMEFServices() = default;
