@@ -38,13 +38,10 @@ constexpr double Resolution = 600;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicImpPreparationAlignementTitreFenetre",
-                                           "FicImpPreparationAlignementTitre");
     // A header and one subject line.
-    p.LignesMinimum = 2;
+    TParametresFicheImpListe p =
+        ParametresImpPrevision("FicImpPreparationAlignementTitreFenetre", "FicImpPreparationAlignementTitre", 460, 2);
     p.Largeur = 570;
-    p.Hauteur = 460;
     return p;
 }
 
