@@ -1,8 +1,8 @@
 #pragma once
 
 // What the forecast's prints share: the settings of forms laying out their lines with no choice of period or
-// options, and of resources but the list's selection; the band's columns drawn by one routine; the form with its own
-// frame of options and their set.
+// options, and of resources but the list's selection; the band's columns drawn by one routine; the columns sharing the
+// page's width by their weights; the form with its own frame of options and their set.
 
 #include "printing/lists/VclQrBande.h"
 #include "printing/ui/CadreOptionsImpression.h"
@@ -10,6 +10,7 @@
 
 #include <QtGui/QPainter>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,6 +50,21 @@ inline void AjouterColonnesNumerotees(TQRVCLBande& bande, const std::vector<doub
     };
     for (size_t c = 0; c < largeurs.size(); ++c)
         bande.AjouterColonneDessinee(0, 255, largeurs[c], cellule, int32_t(c + 1));
+}
+
+// The printed columns (those `imprimee` marks, in their order) sharing the printable width W by their weights: each
+// one's index and width.
+template <class TColonne, size_t N, class TPoids>
+std::vector<TColonne> ColonnesSelonPoids(double W, const bool (&imprimee)[N], TPoids poids)
+{
+    double L = 0;
+    for (size_t c = 0; c < N; ++c)
+        L += imprimee[c] ? poids(c) : 0;
+    std::vector<TColonne> colonnes;
+    for (size_t c = 0; c < N; ++c)
+        if (imprimee[c])
+            colonnes.push_back({c, poids(c) * W / L});
+    return colonnes;
 }
 
 // A print laying out its lines under its own frame of options, the options the frame's boxes are bound to its own.
