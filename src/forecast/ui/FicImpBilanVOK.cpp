@@ -46,7 +46,7 @@ std::vector<TLigneImpBilanVOK> ConstruireImpressionBilanVOK(const TInfosAffichag
     return lignes;
 }
 
-TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpCellulesNumerotees(fibv::Parametres(), owner)
+TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpCellulesNumerotees(fibv::Parametres(), 4, owner)
 {
     const TInfosAffichageBilanVOK* bilan = ModeleBilanAffiche();
     if (bilan == nullptr || bilan->NombreLignesAffichees() == 0)
@@ -59,11 +59,6 @@ std::vector<double> TFicheImpBilanVOK::LargeursColonnes(double W)
 {
     const double U = W / 450;
     return {100 * U, 100 * U, 100 * U, 50 * U, 50 * U, 50 * U};
-}
-
-void TFicheImpBilanVOK::PreparerImpression()
-{
-    Rapport().LignesFixes = 4;
 }
 
 std::vector<TLigneImpBilanVOK> TFicheImpBilanVOK::DisposerLignes(uint32_t)

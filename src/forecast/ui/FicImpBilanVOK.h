@@ -40,7 +40,6 @@ public:
     static std::vector<double> LargeursColonnes(double W);
 
 protected:
-    void PreparerImpression() override;
     std::vector<TLigneImpBilanVOK> DisposerLignes(uint32_t R) override;
     std::vector<double> LargeursImprimees(double W) override;
 

@@ -44,7 +44,7 @@ TLigneImpStructure::TLigneImpStructure()
     Encres.fill(clBlack);
 }
 
-TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner) : TFicheImpCellulesNumerotees(fisp::Parametres(), owner)
+TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner) : TFicheImpCellulesNumerotees(fisp::Parametres(), 4, owner)
 {
     FMode = ModeCalculStructure();
     if (fisp::ParClasse(FMode))
@@ -58,11 +58,6 @@ TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner) : TFicheImpCellules
 }
 
 TFicheImpStructurePRV::~TFicheImpStructurePRV() = default;
-
-void TFicheImpStructurePRV::PreparerImpression()
-{
-    Rapport().LignesFixes = 4;
-}
 
 std::vector<double> TFicheImpStructurePRV::LargeursColonnes(double W, bool avecPonderation)
 {

@@ -51,7 +51,6 @@ public:
     static std::vector<double> LargeursColonnes(double W, bool avecPonderation);
 
 protected:
-    void PreparerImpression() override;
     std::vector<TLigneImpStructure> DisposerLignes(uint32_t) override { return LignesStructure(); }
     std::vector<double> LargeursImprimees(double W) override;
 

@@ -100,7 +100,7 @@ std::vector<TLigneImpTRMD> ConstruireImpressionTRMD(const TTableTRMD& table, dou
 }
 
 TFicheImpStructureTRMDListe::TFicheImpStructureTRMDListe(QWidget* owner)
-    : TFicheImpCellulesNumerotees(fistl::Parametres(), owner), FTable(ConstruireTRMD(ModeCalculStructure()))
+    : TFicheImpCellulesNumerotees(fistl::Parametres(), 3, owner), FTable(ConstruireTRMD(ModeCalculStructure()))
 {
     if (FTable.Lignes.empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -121,11 +121,6 @@ std::vector<double> TFicheImpStructureTRMDListe::LargeursColonnes(double W)
     }
     largeurs.push_back(W - pris);
     return largeurs;
-}
-
-void TFicheImpStructureTRMDListe::PreparerImpression()
-{
-    Rapport().LignesFixes = 3;
 }
 
 std::vector<TLigneImpTRMD> TFicheImpStructureTRMDListe::DisposerLignes(uint32_t)

@@ -44,7 +44,6 @@ public:
     static std::vector<double> LargeursColonnes(double W);
 
 protected:
-    void PreparerImpression() override;
     std::vector<TLigneImpTRMD> DisposerLignes(uint32_t R) override;
     std::vector<double> LargeursImprimees(double W) override;
 

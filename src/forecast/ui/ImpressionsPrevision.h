@@ -80,13 +80,17 @@ protected:
 };
 
 // A print laying out its lines with no frame of its own, each of its cells drawn by one routine told the column (from
-// 1), on columns of the widths the form gives for the printable width.
+// 1), on columns of the widths the form gives for the printable width, under its title lines on each page.
 template <class TLigne>
 class TFicheImpCellulesNumerotees : public TFicheImpLignesDisposees<TLigne> {
 public:
-    using TFicheImpLignesDisposees<TLigne>::TFicheImpLignesDisposees;
+    TFicheImpCellulesNumerotees(const TParametresFicheImpListe& parametres, uint32_t lignesTitres, QWidget* owner)
+        : TFicheImpLignesDisposees<TLigne>(parametres, owner), FLignesTitres(lignesTitres)
+    {
+    }
 
 protected:
+    void PreparerImpression() override { this->Rapport().LignesFixes = FLignesTitres; }
     // The columns' widths (tenths of a millimetre) for the printable width W (tenths).
     virtual std::vector<double> LargeursImprimees(double W) = 0;
     virtual void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
@@ -101,4 +105,7 @@ protected:
                                       DessinerCellule(b, ligne, etat, canevas, rect, colonne);
                                   });
     }
+
+private:
+    uint32_t FLignesTitres;
 };
