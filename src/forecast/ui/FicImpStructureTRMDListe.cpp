@@ -139,9 +139,7 @@ void TFicheImpStructureTRMDListe::DessinerCellule(TQRVCLBande& bande, uint32_t l
     namespace G = GenreLigneTRMDImp;
     const uint16_t droite = F::Droite | F::CentreVertical | F::LigneSeule;
     const auto sur = [&](int32_t premiere, int32_t derniere) {
-        QRect zone = rect;
-        bande.RectColonnes(zone, premiere, derniere);
-        return zone;
+        return bande.RectCellules(rect, premiere, derniere, 0);
     };
     if (etat.LigneFixe) {
         const auto titres = [&](const auto& table) {
