@@ -46,7 +46,7 @@ std::vector<TLigneImpBilanVOK> ConstruireImpressionBilanVOK(const TInfosAffichag
     return lignes;
 }
 
-TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpCellulesNumerotees(fibv::Parametres(), 4, owner)
+TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpCellulesNumerotees(fibv::Parametres(), 4, LargeursColonnes, owner)
 {
     const TInfosAffichageBilanVOK* bilan = ModeleBilanAffiche();
     if (bilan == nullptr || bilan->NombreLignesAffichees() == 0)
@@ -70,8 +70,6 @@ std::vector<TLigneImpBilanVOK> TFicheImpBilanVOK::DisposerLignes(uint32_t)
     FFin = bilan->DateFin();
     return ConstruireImpressionBilanVOK(*bilan);
 }
-
-std::vector<double> TFicheImpBilanVOK::LargeursImprimees(double W) { return LargeursColonnes(W); }
 
 void TFicheImpBilanVOK::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
                                         QPainter& canevas, const QRect& rect, int32_t colonne)

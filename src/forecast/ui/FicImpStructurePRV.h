@@ -52,7 +52,6 @@ public:
 
 protected:
     std::vector<TLigneImpStructure> DisposerLignes(uint32_t) override { return LignesStructure(); }
-    std::vector<double> LargeursImprimees(double W) override;
 
 private:
     void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,

@@ -100,7 +100,7 @@ std::vector<TLigneImpTRMD> ConstruireImpressionTRMD(const TTableTRMD& table, dou
 }
 
 TFicheImpStructureTRMDListe::TFicheImpStructureTRMDListe(QWidget* owner)
-    : TFicheImpCellulesNumerotees(fistl::Parametres(), 3, owner), FTable(ConstruireTRMD(ModeCalculStructure()))
+    : TFicheImpCellulesNumerotees(fistl::Parametres(), 3, LargeursColonnes, owner), FTable(ConstruireTRMD(ModeCalculStructure()))
 {
     if (FTable.Lignes.empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -128,8 +128,6 @@ std::vector<TLigneImpTRMD> TFicheImpStructureTRMDListe::DisposerLignes(uint32_t)
     const TypeInfosBase& infos = InfosBase();
     return ConstruireImpressionTRMD(FTable, infos.TotalDGH, infos.TotalHSA);
 }
-
-std::vector<double> TFicheImpStructureTRMDListe::LargeursImprimees(double W) { return LargeursColonnes(W); }
 
 void TFicheImpStructureTRMDListe::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
                                                   QPainter& canevas, const QRect& rect, int32_t colonne)

@@ -45,7 +45,6 @@ public:
 
 protected:
     std::vector<TLigneImpTRMD> DisposerLignes(uint32_t R) override;
-    std::vector<double> LargeursImprimees(double W) override;
 
 private:
     void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,

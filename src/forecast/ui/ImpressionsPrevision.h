@@ -80,26 +80,29 @@ protected:
 };
 
 // A print laying out its lines with no frame of its own, each of its cells drawn by one routine told the column (from
-// 1), on columns of the widths the form gives for the printable width, under its title lines on each page.
+// 1), on columns of the widths its routine gives for the printable width, under its title lines on each page.
 template <class TLigne>
 class TFicheImpCellulesNumerotees : public TFicheImpLignesDisposees<TLigne> {
 public:
-    TFicheImpCellulesNumerotees(const TParametresFicheImpListe& parametres, uint32_t lignesTitres, QWidget* owner)
-        : TFicheImpLignesDisposees<TLigne>(parametres, owner), FLignesTitres(lignesTitres)
+    // The columns' widths (tenths of a millimetre) for the printable width W (tenths).
+    using TLargeurs = std::function<std::vector<double>(double W)>;
+
+    TFicheImpCellulesNumerotees(const TParametresFicheImpListe& parametres, uint32_t lignesTitres, TLargeurs largeurs,
+                                QWidget* owner)
+        : TFicheImpLignesDisposees<TLigne>(parametres, owner), FLignesTitres(lignesTitres),
+          FLargeurs(std::move(largeurs))
     {
     }
 
 protected:
     void PreparerImpression() override { this->Rapport().LignesFixes = FLignesTitres; }
-    // The columns' widths (tenths of a millimetre) for the printable width W (tenths).
-    virtual std::vector<double> LargeursImprimees(double W) = 0;
     virtual void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
                                  const QRect& rect, int32_t colonne) = 0;
 
     void DefinirColonnes(TQRVCLBande& bande) override
     {
         bande.ViderColonnes();
-        AjouterColonnesNumerotees(bande, LargeursImprimees(this->Rapport().LargeurImprimable * 10),
+        AjouterColonnesNumerotees(bande, FLargeurs(this->Rapport().LargeurImprimable * 10),
                                   [this](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
                                          QRect& rect, int32_t colonne) {
                                       DessinerCellule(b, ligne, etat, canevas, rect, colonne);
@@ -108,4 +111,5 @@ protected:
 
 private:
     uint32_t FLignesTitres;
+    TLargeurs FLargeurs;
 };
