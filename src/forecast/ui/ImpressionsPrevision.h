@@ -1,8 +1,9 @@
 #pragma once
 
 // What the forecast's prints share: the settings of forms laying out their lines with no choice of period or
-// options, and of resources but the list's selection; the band's columns drawn by one routine; the columns sharing the
-// page's width by their weights; the form with its own frame of options and their set.
+// options, and of resources but the list's selection; the band's columns drawn by one routine; the rounding of column
+// widths and the columns sharing the page's width by their weights; the form with its own frame of options and
+// their set.
 
 #include "printing/lists/VclQrBande.h"
 #include "printing/ui/CadreOptionsImpression.h"
@@ -10,6 +11,7 @@
 
 #include <QtGui/QPainter>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -51,6 +53,9 @@ inline void AjouterColonnesNumerotees(TQRVCLBande& bande, const std::vector<doub
     for (size_t c = 0; c < largeurs.size(); ++c)
         bande.AjouterColonneDessinee(0, 255, largeurs[c], cellule, int32_t(c + 1));
 }
+
+// Rounded down, a product of widths such as 0.7 x 20 not falling short of its whole value.
+inline double ArrondiBas(double x) { return std::floor(x + 1e-9); }
 
 // The printed columns (those `imprimee` marks, in their order) sharing the printable width W by their weights: each
 // one's index and width.
