@@ -46,7 +46,7 @@ std::vector<TLigneImpBilanVOK> ConstruireImpressionBilanVOK(const TInfosAffichag
     return lignes;
 }
 
-TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpCellulesNumerotees(fibv::Parametres(), owner)
+TFicheImpBilanVOK::TFicheImpBilanVOK(QWidget* owner) : TFicheImpCellulesNumerotees(fibv::Parametres(), 4, LargeursColonnes, owner)
 {
     const TInfosAffichageBilanVOK* bilan = ModeleBilanAffiche();
     if (bilan == nullptr || bilan->NombreLignesAffichees() == 0)
@@ -61,11 +61,6 @@ std::vector<double> TFicheImpBilanVOK::LargeursColonnes(double W)
     return {100 * U, 100 * U, 100 * U, 50 * U, 50 * U, 50 * U};
 }
 
-void TFicheImpBilanVOK::PreparerImpression()
-{
-    Rapport().LignesFixes = 4;
-}
-
 std::vector<TLigneImpBilanVOK> TFicheImpBilanVOK::DisposerLignes(uint32_t)
 {
     const TInfosAffichageBilanVOK* bilan = ModeleBilanAffiche();
@@ -75,8 +70,6 @@ std::vector<TLigneImpBilanVOK> TFicheImpBilanVOK::DisposerLignes(uint32_t)
     FFin = bilan->DateFin();
     return ConstruireImpressionBilanVOK(*bilan);
 }
-
-std::vector<double> TFicheImpBilanVOK::LargeursImprimees(double W) { return LargeursColonnes(W); }
 
 void TFicheImpBilanVOK::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
                                         QPainter& canevas, const QRect& rect, int32_t colonne)
@@ -88,9 +81,7 @@ void TFicheImpBilanVOK::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, cons
     const uint16_t droite = F::Droite | F::CentreVertical | F::LigneSeule;
     const uint16_t centre = F::Centre | F::CentreVertical | F::LigneSeule;
     const auto sur = [&](int32_t premiere, int32_t derniere) {
-        QRect zone = rect;
-        bande.RectColonnes(zone, premiere, derniere);
-        return zone;
+        return bande.RectCellules(rect, premiere, derniere, 0);
     };
     if (etat.LigneFixe) {
         // Lines 0 and 1: the range over every column; 2 and 3: the titles.
@@ -136,22 +127,23 @@ void TFicheImpBilanVOK::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, cons
         bande.DessinerCellule(canevas, rect, QString::fromStdString(texte), gauche, uint8_t(B::Gauche | B::Droite | bas),
                               clWhite, false, false, fibv::Gris, true);
     };
+    // A subject or level line: its label from column `premiere` to the class column, its durations in its colours.
+    const auto entete = [&](int32_t premiere, const std::string& libelle, TColor fond, TColor police) {
+        if (colonne == premiere)
+            bande.DessinerCellule(canevas, sur(premiere, 3), QString::fromStdString(libelle), gauche, B::Toutes, fond,
+                                  true, false, police, true);
+        else if (colonne >= 4)
+            bande.DessinerCellule(canevas, rect, duree, droite, B::Toutes, fond, true, false, police, true);
+    };
     switch (l.Genre) {
     case G::Matiere:
-        if (colonne == 1)
-            bande.DessinerCellule(canevas, sur(1, 3), QString::fromStdString(l.Matiere), gauche, B::Toutes, jeu[5], true,
-                                  false, clWhite, true);
-        else if (colonne >= 4)
-            bande.DessinerCellule(canevas, rect, duree, droite, B::Toutes, jeu[5], true, false, clWhite, true);
+        entete(1, l.Matiere, jeu[5], clWhite);
         break;
     case G::Niveau:
         if (colonne == 1)
             cote(l.Matiere);
-        else if (colonne == 2)
-            bande.DessinerCellule(canevas, sur(2, 3), QString::fromStdString(l.Niveau), gauche, B::Toutes, jeu[2], true,
-                                  false, clBlack, true);
-        else if (colonne >= 4)
-            bande.DessinerCellule(canevas, rect, duree, droite, B::Toutes, jeu[2], true, false, clBlack, true);
+        else
+            entete(2, l.Niveau, jeu[2], clBlack);
         break;
     case G::Classe:
         // Subject and level only at the top of a page.

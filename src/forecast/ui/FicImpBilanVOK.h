@@ -40,9 +40,7 @@ public:
     static std::vector<double> LargeursColonnes(double W);
 
 protected:
-    void PreparerImpression() override;
     std::vector<TLigneImpBilanVOK> DisposerLignes(uint32_t R) override;
-    std::vector<double> LargeursImprimees(double W) override;
 
 private:
     void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,

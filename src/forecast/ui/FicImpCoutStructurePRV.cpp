@@ -252,9 +252,7 @@ void TFicheImpCoutStructurePRV::DessinerCellule(TQRVCLBande& bande, const TEtatL
     const TColor cout = ficsp::CouleurCelluleCout(NoirEtBlanc());
     if (colonne <= int32_t(fixes)) {
         const auto sur = [&](int32_t premiere, int32_t derniere) {
-            QRect zone = rect;
-            bande.RectColonnes(zone, premiere, derniere);
-            return zone;
+            return bande.RectCellules(rect, premiere, derniere, 0);
         };
         if (l.Genre != GenreLigneCout::Matiere) {
             if (colonne == 1) {

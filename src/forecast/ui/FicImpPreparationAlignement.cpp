@@ -38,13 +38,10 @@ constexpr double Resolution = 600;
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p =
-        ParametresLignesDisposeesSansChoix("FicImpPreparationAlignementTitreFenetre",
-                                           "FicImpPreparationAlignementTitre");
     // A header and one subject line.
-    p.LignesMinimum = 2;
+    TParametresFicheImpListe p =
+        ParametresImpPrevision("FicImpPreparationAlignementTitreFenetre", "FicImpPreparationAlignementTitre", 460, 2);
     p.Largeur = 570;
-    p.Hauteur = 460;
     return p;
 }
 
@@ -331,15 +328,16 @@ TFicheImpPreparationAlignement::TFicheImpPreparationAlignement(QWidget* owner)
         FCombo->addItem(QString::number(i));
     FCombo->setGeometry(300, 14, 60, 21);
     QObject::connect(FCombo, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxNombreClassesPageExit(); });
-    TQxSkinGroupBox* contenu = FCadre.Contenu();
-    FNomProfesseur = FCadre.Ajouter(contenu, "CBNomProfesseur", 10, 18, "FicImpPreparationAlignementNomProfesseurs",
-                                    "AvecNomProfesseur", true, FOptions.AvecNomProfesseur);
-    FVolumeHoraire = FCadre.Ajouter(contenu, "CBVolumeHoraire", 10, 40, "FicImpPreparationAlignementVolumeHoraire",
-                                    "AvecVolumeHoraire", true, FOptions.AvecVolumeHoraire);
-    FReduit = FCadre.Ajouter(contenu, "CBHeuresEffReduit", 270, 18, "FicImpPreparationAlignementAvecEffReduit",
-                             "AvecHeuresEffReduit", true, FOptions.AvecHeuresEffReduit);
-    FDedoublement = FCadre.Ajouter(contenu, "CBHeuresEffDedoublement", 270, 40, "FicImpPreparationAlignementAvecEffDed",
-                                   "AvecHeuresEffDedoublement", true, FOptions.AvecHeuresEffDedoublement);
+    FCadre.Ajouter(FCadre.Contenu(),
+                   {{"CBNomProfesseur", 10, 18, 250, "FicImpPreparationAlignementNomProfesseurs", "AvecNomProfesseur",
+                     FOptions.AvecNomProfesseur},
+                    {"CBVolumeHoraire", 10, 40, 250, "FicImpPreparationAlignementVolumeHoraire", "AvecVolumeHoraire",
+                     FOptions.AvecVolumeHoraire},
+                    {"CBHeuresEffReduit", 270, 18, 250, "FicImpPreparationAlignementAvecEffReduit",
+                     "AvecHeuresEffReduit", FOptions.AvecHeuresEffReduit},
+                    {"CBHeuresEffDedoublement", 270, 40, 250, "FicImpPreparationAlignementAvecEffDed",
+                     "AvecHeuresEffDedoublement", FOptions.AvecHeuresEffDedoublement}},
+                   true);
 }
 
 TFicheImpPreparationAlignement::~TFicheImpPreparationAlignement() = default;

@@ -17,7 +17,6 @@ class QLabel;
 class QPainter;
 class QRect;
 class TQRVCLBande;
-class TQxSkinCheckBox;
 class TQxSkinGroupBox;
 
 namespace MarquesAlignement {
@@ -122,10 +121,6 @@ public:
     explicit TFicheImpPreparationAlignement(QWidget* owner = nullptr);
     ~TFicheImpPreparationAlignement() override;
 
-    TQxSkinCheckBox* CBNomProfesseur() const { return FNomProfesseur; }
-    TQxSkinCheckBox* CBVolumeHoraire() const { return FVolumeHoraire; }
-    TQxSkinCheckBox* CBHeuresEffReduit() const { return FReduit; }
-    TQxSkinCheckBox* CBHeuresEffDedoublement() const { return FDedoublement; }
     QComboBox* ComboBoxNombreClassesPage() const { return FCombo; }
     void ComboBoxNombreClassesPageExit();
 
@@ -150,10 +145,6 @@ private:
 
     TRenvois FRenvois;
     uint32_t FClassesBloc = 1;
-    TQxSkinCheckBox* FNomProfesseur = nullptr;
-    TQxSkinCheckBox* FVolumeHoraire = nullptr;
-    TQxSkinCheckBox* FReduit = nullptr;
-    TQxSkinCheckBox* FDedoublement = nullptr;
     QLabel* FLabelClasses = nullptr;
     QComboBox* FCombo = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "forecast/ui/FicImpPreparationRecapitulatifServiceClasse.h"
 
+#include "forecast/ui/ImpressionsPrevision.h"
+
 #include "forecast/preparation/WinAffPreparationAlignement.h"
 #include "forecast/preparation/WinAffPreparationRecapitulatifServiceClasse.h"
 
@@ -40,12 +42,11 @@ uint32_t SousColonnes(uint8_t genres) { return std::max<uint32_t>(1, uint32_t(Ge
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix(
-        "FicImpPreparationRecapitulatifServiceClasseTitreFenetre", "FicImpPreparationRecapitulatifServiceClasseTitrePage");
     // The two header lines and a subject.
-    p.LignesMinimum = 3;
+    TParametresFicheImpListe p =
+        ParametresImpPrevision("FicImpPreparationRecapitulatifServiceClasseTitreFenetre",
+                               "FicImpPreparationRecapitulatifServiceClasseTitrePage", 400, 3);
     p.Largeur = 560;
-    p.Hauteur = 400;
     return p;
 }
 

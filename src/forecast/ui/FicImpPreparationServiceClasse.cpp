@@ -2,6 +2,7 @@
 
 #include "forecast/ui/ActiviteServiceImpression.h"
 #include "forecast/ui/FicAffPreparationService.h"
+#include "forecast/ui/ImpressionsPrevision.h"
 
 #include "forecast/preparation/WinAffPreparationServiceClasse.h"
 
@@ -68,14 +69,9 @@ std::vector<uint32_t> ClassesParNiveau()
 
 TParametresFicheImpListe Parametres()
 {
-    TParametresFicheImpListe p = ParametresLignesDisposeesSansChoix("FicImpPreparationServiceClasseBarTitreFenetre",
-                                                                    "FicImpPreparationServiceClasseListeServices");
-    p.AvecRessources = true;
-    p.SansChoixTout = true;
     // The title block, a band continued and one service.
-    p.LignesMinimum = 5;
-    p.Hauteur = 395;
-    return p;
+    return ParametresImpPrevisionSelection("FicImpPreparationServiceClasseBarTitreFenetre",
+                                           "FicImpPreparationServiceClasseListeServices", 395, 5);
 }
 
 } // namespace fic_imp_preparation_service_classe

@@ -43,19 +43,11 @@ std::vector<TColonneImpServiceClasse> ColonnesImpServiceClasse(double W, const T
                                                                bool modalites)
 {
     namespace C = ColonneServiceClasseImp;
-    const std::pair<size_t, double> toutes[] = {{C::Classe, 200},    {C::Parties, 200},    {C::Matiere, 200},
-                                                {C::Professeur, 200}, {C::Modalite, 100},   {C::CoursAvec, 200},
-                                                {C::Alternance, 150}, {C::Occupation, 150}, {C::HEff, 150}};
+    // Class, parts, subject, teacher, modality, course with, alternation, occupation, weighted hours.
+    constexpr double Poids[C::Nombre] = {200, 200, 200, 200, 100, 200, 150, 150, 150};
     const bool imprimee[C::Nombre] = {true, true, true, true, o.Modalite && modalites, o.CoursAvec, o.Alternance,
                                       o.Occupation, o.HEff};
-    double L = 0;
-    for (const auto& [c, poids] : toutes)
-        L += imprimee[c] ? poids : 0;
-    std::vector<TColonneImpServiceClasse> colonnes;
-    for (const auto& [c, poids] : toutes)
-        if (imprimee[c])
-            colonnes.push_back({c, poids * W / L});
-    return colonnes;
+    return ColonnesSelonPoids<TColonneImpServiceClasse>(W, imprimee, [&](size_t c) { return Poids[c]; });
 }
 
 // ---- the form ----
@@ -157,21 +149,24 @@ void TFicheImpServiceClasse::DefinirColonnes(TQRVCLBande& bande)
     bande.ViderColonnes();
     const TQRVCLReport& r = Rapport();
     FColonnes = ColonnesImpServiceClasse(r.LargeurImprimable * 10, FOptions, GestionModalites());
-    for (size_t i = 0; i < FColonnes.size(); ++i) {
-        const QString titre = QString::fromStdString(TraduireCle(ColonnesServiceClasse()[FColonnes[i].Colonne].Titre));
-        bande.AjouterColonne(0, 255, FColonnes[i].Largeur,
-                             [this, i, titre](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
-                                              QRect& rect) {
-                                 namespace F = FormatTexteBande;
-                                 canevas.save();
-                                 if (etat.LigneFixe)
-                                     b.DessinerCellule(canevas, rect, titre, F::Centre | F::CentreVertical | F::LigneSeule,
-                                                       BorduresBande::Toutes, clSilver, true, false, clBlack, true);
-                                 else if (etat.LigneLue && FCourante != nullptr)
-                                     DessinerCellule(b, canevas, rect, ligne, i, etat.DerniereLignePage);
-                                 canevas.restore();
-                             });
+    std::vector<double> largeurs;
+    std::vector<QString> titres;
+    for (const TColonneImpServiceClasse& c : FColonnes) {
+        largeurs.push_back(c.Largeur);
+        titres.push_back(QString::fromStdString(TraduireCle(ColonnesServiceClasse()[c.Colonne].Titre)));
     }
+    AjouterColonnes(
+        bande, largeurs,
+        [this, titres](TQRVCLBande& b, QPainter& canevas, const QRect& rect, uint32_t ligne, size_t colonne,
+                       const TEtatLigne& etat) {
+            namespace F = FormatTexteBande;
+            if (etat.LigneFixe)
+                b.DessinerCellule(canevas, rect, titres[colonne], F::Centre | F::CentreVertical | F::LigneSeule,
+                                  BorduresBande::Toutes, clSilver, true, false, clBlack, true);
+            else
+                DessinerCellule(b, canevas, rect, ligne, colonne, etat.DerniereLignePage);
+        },
+        true);
 }
 
 void TFicheImpServiceClasse::DessinerCellule(TQRVCLBande& bande, QPainter& canevas, const QRect& rect, uint32_t ligne,

@@ -168,14 +168,8 @@ std::vector<TColonneImpServiceProfesseur> ColonnesImpServiceProfesseur(double W,
                                       x.HSAMoins,
                                       o.Besoins,
                                       o.Besoins && x.BesoinsTRMD};
-    double L = 0;
-    for (size_t c = 0; c < C::Nombre; ++c)
-        L += imprimee[c] ? fispr::Colonnes[c].Poids : 0;
-    std::vector<TColonneImpServiceProfesseur> colonnes;
-    for (size_t c = 0; c < C::Nombre; ++c)
-        if (imprimee[c])
-            colonnes.push_back({c, fispr::Colonnes[c].Poids * W / L});
-    return colonnes;
+    return ColonnesSelonPoids<TColonneImpServiceProfesseur>(W, imprimee,
+                                                            [](size_t c) { return fispr::Colonnes[c].Poids; });
 }
 
 // ---- the form ----

@@ -102,19 +102,17 @@ std::vector<double> LargeursColonnesClassesPRVServices(double W, double n, doubl
 {
     n = std::max(1.0, n);
     m = std::max(1.0, m);
-    // Rounded down, a product such as 0.7 x 20 not falling short of its whole value.
-    const auto bas = [](double x) { return std::floor(x + 1e-9); };
     const double P = o.AvecPonderation ? 1 : 0, M = o.AvecModalite ? 1 : 0;
-    double a = bas(6 * n), e = bas(5 * n), mo = bas(2.5 * m);
+    double a = ArrondiBas(6 * n), e = ArrondiBas(5 * n), mo = ArrondiBas(2.5 * m);
     // Two characters more than the longest text: the cell insets its text by an "i" on each side, and a
     // subject in capitals was cut on a page with room to spare.
-    double s = bas(0.7 * m * double(Lmax + 2)), d = bas(0.7 * m * double(Dmax + 2));
-    double act = noirEtBlanc ? bas(7 * 0.7 * m) : bas(1.7 * m);
+    double s = ArrondiBas(0.7 * m * double(Lmax + 2)), d = ArrondiBas(0.7 * m * double(Dmax + 2));
+    double act = noirEtBlanc ? ArrondiBas(7 * 0.7 * m) : ArrondiBas(1.7 * m);
     const double G = (5 + P) * a + e + M * mo + act + s + d;
     if (G <= W) {
         a += std::trunc((W - G) / 6);
     } else {
-        a = std::min(a, bas(W / (9 + M + P)));
+        a = std::min(a, ArrondiBas(W / (9 + M + P)));
         e = mo = std::trunc(a / 1.5);
         act = noirEtBlanc ? a : e;
         const double reste = W - (5 + P) * a - e - M * mo - act;
@@ -159,15 +157,17 @@ TFicheImpStructureClassesPRVServices::TFicheImpStructureClassesPRVServices(QWidg
     });
     if (!reelle)
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
-    FUneClasseParPage = FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUneClasseParPage", 10, 18,
-                                       "FicImpStructureClassesPrvServicesUneClasseParPage", "UneClasseParPage", false,
-                                       FOptions.UneClasseParPage);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecServicesDesactives", 10, 18, "FicImpStructureMEFServicesAvecServDesact",
-                   "AvecServicesDesactives", true, FOptions.AvecServicesDesactives);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecPonderation", 270, 18, "FicImpStructureMEFServicesAvecPonderation",
-                   "AvecPonderation", true, FOptions.AvecPonderation);
-    FModalite = FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecModalite", 10, 40, "FicImpStructureMEFServicesAvecModalite",
-                               "AvecModalite", true, FOptions.AvecModalite);
+    FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUneClasseParPage", 10, 18,
+                   "FicImpStructureClassesPrvServicesUneClasseParPage", "UneClasseParPage", false,
+                   FOptions.UneClasseParPage);
+    FCadre.Ajouter(FCadre.Contenu(),
+                   {{"CheckBoxAvecServicesDesactives", 10, 18, 250, "FicImpStructureMEFServicesAvecServDesact",
+                     "AvecServicesDesactives", FOptions.AvecServicesDesactives},
+                    {"CheckBoxAvecPonderation", 270, 18, 250, "FicImpStructureMEFServicesAvecPonderation",
+                     "AvecPonderation", FOptions.AvecPonderation},
+                    {"CheckBoxAvecModalite", 10, 40, 250, "FicImpStructureMEFServicesAvecModalite", "AvecModalite",
+                     FOptions.AvecModalite}},
+                   true);
 }
 
 TFicheImpStructureClassesPRVServices::~TFicheImpStructureClassesPRVServices() = default;

@@ -67,7 +67,6 @@ std::vector<double> LargeursColonnesClassesPRVServices(double W, double n, doubl
 class QPainter;
 class QRect;
 class TQRVCLBande;
-class TQxSkinCheckBox;
 
 class TFicheImpStructureClassesPRVServices : public TFicheImpPrevision<TLigneImpClassesPRVServices, TOptionsImpClassesPRVServices> {
     Q_OBJECT
@@ -76,8 +75,6 @@ public:
     explicit TFicheImpStructureClassesPRVServices(QWidget* owner = nullptr);
     ~TFicheImpStructureClassesPRVServices() override;
 
-    TQxSkinCheckBox* CBUneClasseParPage() const { return FUneClasseParPage; }
-    TQxSkinCheckBox* CBAvecModalite() const { return FModalite; }
     // The forecast classes the panel's choice prints: the list's selection in its order, or every row.
     std::vector<uint32_t> ClassesImprimees() const;
     // Their headers and service lines, read from the tables.
@@ -95,8 +92,6 @@ private:
     size_t FLmax = 0, FDmax = 0;
     // The text column (TexteClassesPRVImp) of each printed column after the activity one.
     std::vector<size_t> FColonnes;
-    TQxSkinCheckBox* FUneClasseParPage = nullptr;
-    TQxSkinCheckBox* FModalite = nullptr;
 };
 
 void InscrireFicheImpStructureClassesPRVServices();

@@ -114,9 +114,6 @@ bool Imprimee(const TLigneServiceMEF& r, const TOptionsImpServicesMEF& o)
     return o.AvecServicesDesactives || r.Matiere == 0 || !r.Desactivee;
 }
 
-// Rounded down, a product such as 0.58 x 20 x 10 not falling short of its whole value.
-double Bas(double x) { return std::floor(x + 1e-9); }
-
 } // namespace fic_imp_structure_mef_services
 namespace fimefs = fic_imp_structure_mef_services;
 
@@ -179,23 +176,23 @@ std::vector<double> LargeursColonnesServicesMEF(double P, double N9, double NW, 
     N9 = std::max(1.0, N9);
     NW = std::max(1.0, NW);
     const double g = o.AvecHeuresGEP ? 1 : 0, p = o.AvecPonderation ? 1 : 0, m = o.AvecModalite ? 1 : 0;
-    double W5 = fimefs::Bas(6 * N9), W3 = fimefs::Bas(5 * N9), W6 = fimefs::Bas(11 * N9), W4 = fimefs::Bas(2.5 * NW);
-    double W1 = fimefs::Bas(0.58 * NW * double(Lmax)), W2 = fimefs::Bas(0.58 * NW * double(Dmax));
-    double W0 = fimefs::Bas(noirEtBlanc ? 0.58 * 7 * NW : 1.7 * NW);
+    double W5 = ArrondiBas(6 * N9), W3 = ArrondiBas(5 * N9), W6 = ArrondiBas(11 * N9), W4 = ArrondiBas(2.5 * NW);
+    double W1 = ArrondiBas(0.58 * NW * double(Lmax)), W2 = ArrondiBas(0.58 * NW * double(Dmax));
+    double W0 = ArrondiBas(noirEtBlanc ? 0.58 * 7 * NW : 1.7 * NW);
     const double k = 5 + p + 2 * g;
     const double total = k * W5 + g * W6 + W3 + m * W4 + W0 + W1 + W2;
     if (P >= total) {
-        W2 += fimefs::Bas((P - total) / 3);
-        W1 += fimefs::Bas(2 * (P - total) / 3);
+        W2 += ArrondiBas((P - total) / 3);
+        W1 += ArrondiBas(2 * (P - total) / 3);
     } else {
-        const double a = std::min(W5, fimefs::Bas(P / (9 + 3 * g + p + m)));
+        const double a = std::min(W5, ArrondiBas(P / (9 + 3 * g + p + m)));
         W5 = a;
-        W3 = W4 = fimefs::Bas(a / 1.5);
+        W3 = W4 = ArrondiBas(a / 1.5);
         W6 = 2 * a;
         W0 = noirEtBlanc ? a : W3;
         const double V = P - k * W5 - g * W6 - W3 - m * W4 - W0;
-        W2 = fimefs::Bas(V / 3);
-        W1 = fimefs::Bas(V - W2);
+        W2 = ArrondiBas(V / 3);
+        W1 = ArrondiBas(V - W2);
     }
     std::vector<double> w{W0, W1, W2, W3};
     if (o.AvecPonderation)
@@ -283,14 +280,17 @@ TFicheImpStructureMEFServices::TFicheImpStructureMEFServices(QWidget* owner)
     FUneListeParMEF->OnClick = [this](QObject*) { CheckBoxUneListeParMEFClick(); };
     FUnMEFParPage = FCadre.Ajouter(FCadre.Disposition(), "CheckBoxUnMEFParPage", 270, 18,
                                    "FicImpStructureMEFServicesUnMEFParPage", "UnMEFParPage", false, o.UnMEFParPage);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecServicesDesactives", 10, 18, "FicImpStructureMEFServicesAvecServDesact",
-                   "AvecServicesDesactives", true, o.AvecServicesDesactives);
-    FHeuresGEP = FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecHeuresGEP", 10, 40, "FicImpStructureMEFServicesAvecHeuresGEP",
-                                "AvecHeuresGEP", true, o.AvecHeuresGEP);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecPonderation", 270, 18, "FicImpStructureMEFServicesAvecPonderation",
-                   "AvecPonderation", true, o.AvecPonderation);
-    FCadre.Ajouter(FCadre.Contenu(), "CheckBoxAvecModalite", 270, 40, "FicImpStructureMEFServicesAvecModalite",
-                   "AvecModalite", true, o.AvecModalite);
+    FCadre.Ajouter(FCadre.Contenu(),
+                   {{"CheckBoxAvecServicesDesactives", 10, 18, 250, "FicImpStructureMEFServicesAvecServDesact",
+                     "AvecServicesDesactives", o.AvecServicesDesactives},
+                    {"CheckBoxAvecHeuresGEP", 10, 40, 250, "FicImpStructureMEFServicesAvecHeuresGEP", "AvecHeuresGEP",
+                     o.AvecHeuresGEP},
+                    {"CheckBoxAvecPonderation", 270, 18, 250, "FicImpStructureMEFServicesAvecPonderation",
+                     "AvecPonderation", o.AvecPonderation},
+                    {"CheckBoxAvecModalite", 270, 40, 250, "FicImpStructureMEFServicesAvecModalite", "AvecModalite",
+                     o.AvecModalite}},
+                   true);
+    FHeuresGEP = FCadre.Contenu()->findChild<TQxSkinCheckBox*>(QStringLiteral("CheckBoxAvecHeuresGEP"));
 }
 
 TFicheImpStructureMEFServices::~TFicheImpStructureMEFServices() = default;

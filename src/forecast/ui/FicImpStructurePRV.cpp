@@ -44,7 +44,10 @@ TLigneImpStructure::TLigneImpStructure()
     Encres.fill(clBlack);
 }
 
-TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner) : TFicheImpCellulesNumerotees(fisp::Parametres(), owner)
+TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner)
+    : TFicheImpCellulesNumerotees(fisp::Parametres(), 4,
+                                  [this](double W) { return LargeursColonnes(W, FModele->PonderationsUtilisees()); },
+                                  owner)
 {
     FMode = ModeCalculStructure();
     if (fisp::ParClasse(FMode))
@@ -58,11 +61,6 @@ TFicheImpStructurePRV::TFicheImpStructurePRV(QWidget* owner) : TFicheImpCellules
 }
 
 TFicheImpStructurePRV::~TFicheImpStructurePRV() = default;
-
-void TFicheImpStructurePRV::PreparerImpression()
-{
-    Rapport().LignesFixes = 4;
-}
 
 std::vector<double> TFicheImpStructurePRV::LargeursColonnes(double W, bool avecPonderation)
 {
@@ -165,8 +163,6 @@ std::vector<TLigneImpStructure> TFicheImpStructurePRV::LignesStructure() const
     lignes.push_back(std::move(total));
     return lignes;
 }
-
-std::vector<double> TFicheImpStructurePRV::LargeursImprimees(double W) { return LargeursColonnes(W, FModele->PonderationsUtilisees()); }
 
 void TFicheImpStructurePRV::DessinerTitres(TQRVCLBande& bande, uint32_t ligne, QPainter& canevas, const QRect& rect,
                                            int32_t colonne)

@@ -51,9 +51,7 @@ public:
     static std::vector<double> LargeursColonnes(double W, bool avecPonderation);
 
 protected:
-    void PreparerImpression() override;
     std::vector<TLigneImpStructure> DisposerLignes(uint32_t) override { return LignesStructure(); }
-    std::vector<double> LargeursImprimees(double W) override;
 
 private:
     void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,

@@ -100,7 +100,7 @@ std::vector<TLigneImpTRMD> ConstruireImpressionTRMD(const TTableTRMD& table, dou
 }
 
 TFicheImpStructureTRMDListe::TFicheImpStructureTRMDListe(QWidget* owner)
-    : TFicheImpCellulesNumerotees(fistl::Parametres(), owner), FTable(ConstruireTRMD(ModeCalculStructure()))
+    : TFicheImpCellulesNumerotees(fistl::Parametres(), 3, LargeursColonnes, owner), FTable(ConstruireTRMD(ModeCalculStructure()))
 {
     if (FTable.Lignes.empty())
         Texte = TraduireCle("WinImpressionAucuneDonneeAImprimer");
@@ -123,18 +123,11 @@ std::vector<double> TFicheImpStructureTRMDListe::LargeursColonnes(double W)
     return largeurs;
 }
 
-void TFicheImpStructureTRMDListe::PreparerImpression()
-{
-    Rapport().LignesFixes = 3;
-}
-
 std::vector<TLigneImpTRMD> TFicheImpStructureTRMDListe::DisposerLignes(uint32_t)
 {
     const TypeInfosBase& infos = InfosBase();
     return ConstruireImpressionTRMD(FTable, infos.TotalDGH, infos.TotalHSA);
 }
-
-std::vector<double> TFicheImpStructureTRMDListe::LargeursImprimees(double W) { return LargeursColonnes(W); }
 
 void TFicheImpStructureTRMDListe::DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat,
                                                   QPainter& canevas, const QRect& rect, int32_t colonne)
@@ -144,9 +137,7 @@ void TFicheImpStructureTRMDListe::DessinerCellule(TQRVCLBande& bande, uint32_t l
     namespace G = GenreLigneTRMDImp;
     const uint16_t droite = F::Droite | F::CentreVertical | F::LigneSeule;
     const auto sur = [&](int32_t premiere, int32_t derniere) {
-        QRect zone = rect;
-        bande.RectColonnes(zone, premiere, derniere);
-        return zone;
+        return bande.RectCellules(rect, premiere, derniere, 0);
     };
     if (etat.LigneFixe) {
         const auto titres = [&](const auto& table) {

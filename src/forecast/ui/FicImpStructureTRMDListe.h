@@ -44,9 +44,7 @@ public:
     static std::vector<double> LargeursColonnes(double W);
 
 protected:
-    void PreparerImpression() override;
     std::vector<TLigneImpTRMD> DisposerLignes(uint32_t R) override;
-    std::vector<double> LargeursImprimees(double W) override;
 
 private:
     void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the forecast's prints share: the settings of forms laying out their lines with no choice of period or
-// options, and of resources but the list's selection; the band's columns drawn by one routine; the form with its own
-// frame of options and their set.
+// options, and of resources but the list's selection; the band's columns drawn by one routine; the rounding of column
+// widths and the columns sharing the page's width by their weights; the form with its own frame of options and
+// their set.
 
 #include "printing/lists/VclQrBande.h"
 #include "printing/ui/CadreOptionsImpression.h"
@@ -10,6 +11,8 @@
 
 #include <QtGui/QPainter>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -51,6 +54,24 @@ inline void AjouterColonnesNumerotees(TQRVCLBande& bande, const std::vector<doub
         bande.AjouterColonneDessinee(0, 255, largeurs[c], cellule, int32_t(c + 1));
 }
 
+// Rounded down, a product of widths such as 0.7 x 20 not falling short of its whole value.
+inline double ArrondiBas(double x) { return std::floor(x + 1e-9); }
+
+// The printed columns (those `imprimee` marks, in their order) sharing the printable width W by their weights: each
+// one's index and width.
+template <class TColonne, size_t N, class TPoids>
+std::vector<TColonne> ColonnesSelonPoids(double W, const bool (&imprimee)[N], TPoids poids)
+{
+    double L = 0;
+    for (size_t c = 0; c < N; ++c)
+        L += imprimee[c] ? poids(c) : 0;
+    std::vector<TColonne> colonnes;
+    for (size_t c = 0; c < N; ++c)
+        if (imprimee[c])
+            colonnes.push_back({c, poids(c) * W / L});
+    return colonnes;
+}
+
 // A print laying out its lines under its own frame of options, the options the frame's boxes are bound to its own.
 template <class TLigne, class TOptions>
 class TFicheImpPrevision : public TFicheImpLignesAvecOptions<TLigne> {
@@ -64,25 +85,36 @@ protected:
 };
 
 // A print laying out its lines with no frame of its own, each of its cells drawn by one routine told the column (from
-// 1), on columns of the widths the form gives for the printable width.
+// 1), on columns of the widths its routine gives for the printable width, under its title lines on each page.
 template <class TLigne>
 class TFicheImpCellulesNumerotees : public TFicheImpLignesDisposees<TLigne> {
 public:
-    using TFicheImpLignesDisposees<TLigne>::TFicheImpLignesDisposees;
+    // The columns' widths (tenths of a millimetre) for the printable width W (tenths).
+    using TLargeurs = std::function<std::vector<double>(double W)>;
+
+    TFicheImpCellulesNumerotees(const TParametresFicheImpListe& parametres, uint32_t lignesTitres, TLargeurs largeurs,
+                                QWidget* owner)
+        : TFicheImpLignesDisposees<TLigne>(parametres, owner), FLignesTitres(lignesTitres),
+          FLargeurs(std::move(largeurs))
+    {
+    }
 
 protected:
-    // The columns' widths (tenths of a millimetre) for the printable width W (tenths).
-    virtual std::vector<double> LargeursImprimees(double W) = 0;
+    void PreparerImpression() override { this->Rapport().LignesFixes = FLignesTitres; }
     virtual void DessinerCellule(TQRVCLBande& bande, uint32_t ligne, const TEtatLigne& etat, QPainter& canevas,
                                  const QRect& rect, int32_t colonne) = 0;
 
     void DefinirColonnes(TQRVCLBande& bande) override
     {
         bande.ViderColonnes();
-        AjouterColonnesNumerotees(bande, LargeursImprimees(this->Rapport().LargeurImprimable * 10),
+        AjouterColonnesNumerotees(bande, FLargeurs(this->Rapport().LargeurImprimable * 10),
                                   [this](TQRVCLBande& b, uint32_t ligne, TEtatLigne& etat, QPainter& canevas,
                                          QRect& rect, int32_t colonne) {
                                       DessinerCellule(b, ligne, etat, canevas, rect, colonne);
                                   });
     }
+
+private:
+    uint32_t FLignesTitres;
+    TLargeurs FLargeurs;
 };
