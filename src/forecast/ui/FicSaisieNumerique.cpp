@@ -260,9 +260,6 @@ void ModifierElevesParGroupe()
 void InscrireFicSaisieNumerique(const TSaisiesNumeriquesAttendues& attendues)
 {
     VOK_UNITE_INSCRITE();
-    attendues.ListeMEF = [](const QRect&, uint8_t genre, int32_t& valeur) {
-        return SaisirValeurNumerique(genre, valeur) == ResultatSaisieValidee;
-    };
     attendues.EffectifRessources = [](int32_t& valeur) {
         return SaisirValeurNumerique(GenreValeurNumerique::Effectif, valeur) == ResultatSaisieValidee;
     };
