@@ -66,26 +66,14 @@ constexpr TColonneFAPS ColonnesFAPS[] = {
 
 int32_t LargeurColonneFAPS(const std::string& c, uint8_t niveau)
 {
-    static constexpr int32_t matiere[] = {80, 90, 110, 120, 170, 190, 200};
-    static constexpr int32_t modalite[] = {20, 30, 30, 35, 35, 35, 35};
-    static constexpr int32_t durees[] = {20, 30, 40, 55, 55, 55, 55};
-    static constexpr int32_t ponderation[] = {20, 30, 40, 40, 55, 55, 55};
-    static constexpr int32_t cours[] = {20, 30, 30, 30, 35, 40, 55};
-    static constexpr int32_t dureesCours[] = {60, 70, 80, 90, 100, 100, 100};
-    const size_t i = size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1);
-    if (c == "ColActivationService")
-        return 18;
-    if (c == "ColMatiereService")
-        return matiere[i];
-    if (c == "ColModaliteService")
-        return modalite[i];
-    if (c == "ColPonderation")
-        return ponderation[i];
-    if (c == "ColNombreCours")
-        return cours[i];
-    if (c == "ColDureeCours")
-        return dureesCours[i];
-    return durees[i];
+    return LargeurParEtape(c, niveau,
+                           {{{"ColActivationService"}, {18, 18, 18, 18, 18, 18, 18}},
+                            {{"ColMatiereService"}, {80, 90, 110, 120, 170, 190, 200}},
+                            {{"ColModaliteService"}, {20, 30, 30, 35, 35, 35, 35}},
+                            {{"ColPonderation"}, {20, 30, 40, 40, 55, 55, 55}},
+                            {{"ColNombreCours"}, {20, 30, 30, 30, 35, 40, 55}},
+                            {{"ColDureeCours"}, {60, 70, 80, 90, 100, 100, 100}}},
+                           {20, 30, 40, 55, 55, 55, 55});
 }
 
 bool EstDureeFAPS(const std::string& c)

@@ -45,27 +45,18 @@ std::string NombreSiNonNul(size_t n) { return n != 0 ? std::to_string(n) : std::
 // The width of a column by the display's size level 1 to 7.
 int32_t LargeurColonne(const std::string& c, uint8_t niveau)
 {
-    static constexpr int32_t discipline[] = {80, 90, 100, 160, 180, 180, 180};
-    static constexpr int32_t heures[] = {42, 46, 52, 72, 72, 72, 72};
-    static constexpr int32_t postes[] = {15, 20, 44, 50, 50, 50, 50};
-    static constexpr int32_t totaux[] = {40, 50, 67, 80, 80, 80, 80};
-    static constexpr int32_t provisoires[] = {30, 60, 77, 90, 90, 90, 90};
-    const size_t i = size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1);
-    if (c == "1")
-        return discipline[i];
-    if (c == "5" || c == "9")
-        return postes[i];
-    if (c == "8" || c == "11" || c == "12")
-        return totaux[i];
-    if (c == "10")
-        return provisoires[i];
-    return heures[i];
+    return LargeurParEtape(c, niveau,
+                           {{{"1"}, {80, 90, 100, 160, 180, 180, 180}},
+                            {{"5", "9"}, {15, 20, 44, 50, 50, 50, 50}},
+                            {{"8", "11", "12"}, {40, 50, 67, 80, 80, 80, 80}},
+                            {{"10"}, {30, 60, 77, 90, 90, 90, 90}}},
+                           {42, 46, 52, 72, 72, 72, 72});
 }
 
 int32_t TaillePolice(uint8_t niveau)
 {
     static constexpr int32_t tailles[] = {6, 7, 7, 7, 7, 7, 8};
-    return tailles[size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1)];
+    return tailles[EtapeTaille(niveau)];
 }
 
 // The title of a column on a title row; a title spans the columns to its left that share it.

@@ -103,27 +103,16 @@ const TColonne* Colonne(const std::string& nom)
     return nullptr;
 }
 
-size_t Taille(uint8_t niveau) { return size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1); }
-
 // The width of a column by the display's size class 1 to 7.
 int32_t LargeurColonne(const std::string& c, uint8_t niveau)
 {
-    static constexpr int32_t matiere[] = {80, 90, 130, 150, 165, 180, 220};
-    static constexpr int32_t discipline[] = {30, 70, 76, 90, 110, 130, 120};
-    static constexpr int32_t minMax[] = {30, 70, 76, 80, 80, 80, 80};
-    static constexpr int32_t autres[] = {60, 43, 43, 47, 52, 52, 52};
-    const size_t i = Taille(niveau);
-    if (c == Activation)
-        return 20;
-    if (c == Matiere)
-        return matiere[i];
-    if (c == Discipline)
-        return discipline[i];
-    if (c == Modalite)
-        return 30;
-    if (c == MinMaxGEP)
-        return minMax[i];
-    return autres[i];
+    return LargeurParEtape(c, niveau,
+                           {{{Activation}, {20, 20, 20, 20, 20, 20, 20}},
+                            {{Matiere}, {80, 90, 130, 150, 165, 180, 220}},
+                            {{Discipline}, {30, 70, 76, 90, 110, 130, 120}},
+                            {{Modalite}, {30, 30, 30, 30, 30, 30, 30}},
+                            {{MinMaxGEP}, {30, 70, 76, 80, 80, 80, 80}}},
+                           {60, 43, 43, 47, 52, 52, 52});
 }
 
 // The larger list fonts go with a 12-point screen font.
@@ -133,7 +122,7 @@ int32_t TaillePolice(uint8_t niveau)
 {
     static constexpr int32_t grandes[] = {8, 8, 8, 9, 9, 9, 10};
     static constexpr int32_t autres[] = {6, 7, 7, 7, 7, 7, 8};
-    const size_t i = Taille(niveau);
+    const size_t i = EtapeTaille(niveau);
     return GrandAffichageActif() ? grandes[i] : autres[i];
 }
 
@@ -384,7 +373,7 @@ bool TFicheDetailMEF::VisibleEnEntrant() { return !fdm::MEFChoisis().empty(); }
 
 void TFicheDetailMEF::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
 {
-    largeur = std::min(largeur, fdm::LargeursNecessaires[fdm::Taille(tailles.EtapeLargeur)]);
+    largeur = std::min(largeur, fdm::LargeursNecessaires[EtapeTaille(tailles.EtapeLargeur)]);
 }
 
 void TFicheDetailMEF::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)

@@ -59,23 +59,13 @@ constexpr std::array<TColonneDeclareeService, 14> Colonnes = {{
 // Widths by the display's size step 1 to 7.
 int32_t LargeurColonne(const std::string& nom, uint8_t etape)
 {
-    static constexpr int32_t discipline[] = {50, 55, 65, 90, 117, 144, 211};
-    static constexpr int32_t noms[] = {55, 65, 80, 96, 121, 140, 219};
-    static constexpr int32_t modalite[] = {35, 50, 50, 50, 50, 50, 50};
-    static constexpr int32_t alternance[] = {30, 30, 35, 40, 45, 50, 55};
-    static constexpr int32_t heures[] = {40, 45, 55, 58, 58, 58, 58};
-    const size_t i = size_t(std::clamp<uint8_t>(etape, 1, 7) - 1);
-    if (nom == "1")
-        return discipline[i];
-    if (nom == "2" || nom == "3" || nom == "4")
-        return noms[i];
-    if (nom == "5")
-        return modalite[i];
-    if (nom == "7")
-        return alternance[i];
-    if (nom == "16" || nom == ColonneTRMD)
-        return 65;
-    return heures[i];
+    return LargeurParEtape(nom, etape,
+                           {{{"1"}, {50, 55, 65, 90, 117, 144, 211}},
+                            {{"2", "3", "4"}, {55, 65, 80, 96, 121, 140, 219}},
+                            {{"5"}, {35, 50, 50, 50, 50, 50, 50}},
+                            {{"7"}, {30, 30, 35, 40, 45, 50, 55}},
+                            {{"16", ColonneTRMD}, {65, 65, 65, 65, 65, 65, 65}}},
+                           {40, 45, 55, 58, 58, 58, 58});
 }
 
 const char* CleTotal(const std::string& nom)
