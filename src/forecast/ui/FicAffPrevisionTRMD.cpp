@@ -237,20 +237,7 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnesTRMD()
     ListeTotauxTRMD->SupprimerColonnes();
     for (const char* c : fapt::Colonnes) {
         const std::string nom = c;
-        ListeTRMD->AjouterColonne(
-            nom, fapt::LargeurColonne(nom, FNiveauTaille),
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-                DessinerTitre(nom, l, ligne, rect);
-            },
-            nullptr,
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-                DessinerCellule(nom, l, ligne, rect, etat);
-            },
-            [this, nom](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-                continuer = false;
-                ActionCellule(nom, ligne);
-            },
-            "");
+        AjouterColonneNommee(ListeTRMD, nom, fapt::LargeurColonne(nom, FNiveauTaille), "");
         // The shared titles merged; every other title cell is a heading of its own (a value of its own), so that
         // no title stretches over the three rows.
         for (int32_t ligne = 0; ligne < fapt::LignesTitres; ++ligne) {
@@ -259,12 +246,7 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnesTRMD()
                 nom, ligne, f != 0 ? f : 100 + 4 * uint32_t(ListeTRMD->NombreColonnes()) + uint32_t(ligne));
         }
         if (nom != "1")
-            ListeTotauxTRMD->AjouterColonne(
-                nom, fapt::LargeurColonne(nom, FNiveauTaille), nullptr, nullptr,
-                [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                    DessinerTotal(nom, l, rect);
-                },
-                nullptr, "");
+            AjouterColonneTotal(ListeTotauxTRMD, nom, fapt::LargeurColonne(nom, FNiveauTaille));
     }
 }
 
@@ -474,8 +456,9 @@ void TFicheAffichagePrevisionTRMD::DessinerTotal(const std::string& c, TVokStrin
 
 // ---- Entries ------------------------------------------------------------------------------------------------
 
-void TFicheAffichagePrevisionTRMD::ActionCellule(const std::string& c, int32_t ligneGrille)
+void TFicheAffichagePrevisionTRMD::ActionCellule(const std::string& c, int32_t ligneGrille, bool& continuer)
 {
+    continuer = false;
     const int32_t donnee = ligneGrille - fapt::LignesTitres;
     if (donnee < 0 || size_t(donnee) >= FTable.Lignes.size())
         return;

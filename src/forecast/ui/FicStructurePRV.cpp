@@ -481,24 +481,8 @@ void TFicheStructurePRV::DefinirColonnesStructure()
         std::string conseil = c.Cle;
         if (nom == fsp::C::Classe)
             conseil = parClasse ? "FicStructurePRVHinColClasse" : "FicStructurePRVHintColMef";
-        ListeEffectif->AjouterColonne(
-            nom, c.Largeur,
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-                DessinerTitre(nom, l, ligne, rect);
-            },
-            nullptr,
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-                DessinerCellule(nom, l, ligne, rect, etat);
-            },
-            [this, nom](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-                ActionCellule(nom, ligne, continuer);
-            },
-            TraduireCle(conseil));
-        ListeTotaux->AjouterColonne(nom, c.Largeur, nullptr, nullptr,
-                                    [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                                        DessinerTotal(nom, l, rect);
-                                    },
-                                    nullptr, "");
+        AjouterColonneNommee(ListeEffectif, nom, c.Largeur, TraduireCle(conseil));
+        AjouterColonneTotal(ListeTotaux, nom, c.Largeur);
     }
     TVokStringList* l = ListeEffectif->Liste();
     l->AffecterFusion(fsp::C::DureeClasse, 0, 1);

@@ -97,6 +97,33 @@ void TFicheAffichageStructurePrevision::AfficherTitreEtMode()
     FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
 }
 
+void TFicheAffichageStructurePrevision::AjouterColonneNommee(TQxSkinListe* liste, const std::string& nom,
+                                                             int32_t largeur, const std::string& conseil)
+{
+    liste->AjouterColonne(
+        nom, largeur,
+        [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            DessinerTitre(nom, l, ligne, rect);
+        },
+        nullptr,
+        [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+            DessinerCellule(nom, l, ligne, rect, etat);
+        },
+        [this, nom](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            ActionCellule(nom, ligne, continuer);
+        },
+        conseil);
+}
+
+void TFicheAffichageStructurePrevision::AjouterColonneTotal(TQxSkinListe* totaux, const std::string& nom,
+                                                            int32_t largeur)
+{
+    totaux->AjouterColonne(
+        nom, largeur, nullptr, nullptr,
+        [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) { DessinerTotal(nom, l, rect); },
+        nullptr, "");
+}
+
 std::string TFicheAffichageStructurePrevision::LibelleMode() const
 {
     return TraduireCle(ParClassesPrev() ? "FicStructurePRVTitreSelonClasse" : "FicStructurePRVTitreSelonMef");
