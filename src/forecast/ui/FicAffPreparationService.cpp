@@ -105,7 +105,7 @@ int32_t DernierPasFAPS()
 } // namespace fic_aff_preparation_service
 namespace faps = fic_aff_preparation_service;
 
-TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffichageVOK(parent)
+TFichePreparationService::TFichePreparationService(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FichePreparationService"));
     RemplacerInstance(faps::Instance);
@@ -113,13 +113,10 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
     FImageDesactive = ImageRessource("LigneDesactive");
     FImageTrombone = ImageRessource("Trombone");
 
-    PanelFondServicesPRV = PanneauSansBord(this, "PanelFondServicesPRV");
-    PanelFondServicesPRV->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelFondServicesPRV;
-
-    PanelFenetreServicesPRV = PanneauSansBord(PanelFondServicesPRV, "PanelFenetreServicesPRV");
-    PanelTitreServicesPRV = PanneauTitre(PanelFenetreServicesPRV, "PanelTitreServicesPRV");
-    BtnMasquer = ControleNomme<TQxFlatBoutonImage>(PanelTitreServicesPRV, "BtnMasquer");
+    CreerPanneau("PanelFondServicesPRV", RetaillagePanneau::Avant, VisibilitePanneau::ParContenu);
+    PanelFenetreServicesPRV = PanneauSansBord(FPanneau, "PanelFenetreServicesPRV");
+    FTitre = PanneauTitre(PanelFenetreServicesPRV, "PanelTitreServicesPRV");
+    BtnMasquer = ControleNomme<TQxFlatBoutonImage>(FTitre, "BtnMasquer");
     TQxFlatBoutonImage::ChargerImageSeule(*BtnMasquer, "BoutonLigneActive", 18);
     BtnMasquer->OnClick = [this](QObject*) { BtnMasquerClick(); };
     BtnMasquer->setToolTip(TexteTraduit(AfficherServicesInactifs ? "FicServiceClassePRVBtnMasquerHint"
@@ -160,7 +157,7 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
         Actualiser(0);
     };
 
-    PanelBouton = PanneauSansBord(PanelFondServicesPRV, "PanelBouton");
+    PanelBouton = PanneauSansBord(FPanneau, "PanelBouton");
     BtnCreer = BoutonPrevision(PanelBouton, "BtnCreer", TexteTraduit("FicServiceClassePRVCreerSousService"),
                                [this] { BtnCreerClick(); });
     BtnSupprimer = BoutonPrevision(PanelBouton, "BtnSupprimer", TexteTraduit("FicServiceClassePRVSupprimerSousService"),
@@ -171,7 +168,7 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
 
     DefinirColonnes();
     ListeServicesPRV->AffecterColonneDeTri(1, ColonneTriPreparationService);
-    PanelFondServicesPRV->hide();
+    FPanneau->hide();
     MettreAJourBoutons();
 }
 
@@ -186,7 +183,7 @@ TFichePreparationService::~TFichePreparationService()
 void TFichePreparationService::Entrer()
 {
     AffichagePreparationServiceActif = true;
-    PanelTitreServicesPRV->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
     Actualiser(1);
 }
 
@@ -201,7 +198,7 @@ void TFichePreparationService::Actualiser(int32_t reconstruire)
     const std::vector<uint32_t> classes = ClassesChoisies();
     FClassesChoisies = uint32_t(classes.size());
     ListeServicesPRV->ViderSelection();
-    PanelFondServicesPRV->hide();
+    FPanneau->hide();
     if (reconstruire != 0)
         ConstruireLignesPreparationService(classes, AfficherServicesInactifs, ColonneTriPreparationService);
     MettreAJourTitre(FClassesChoisies);
@@ -213,13 +210,13 @@ void TFichePreparationService::Actualiser(int32_t reconstruire)
 
 void TFichePreparationService::MettreAJourTitre(uint32_t n)
 {
-    std::string titre = PanelTitreServicesPRV->Caption().toStdString();
+    std::string titre = FTitre->Caption().toStdString();
     const uint32_t classe = n > 0 ? ClassesChoisies().front() : 0;
     if (classe != 0 && cadre::Chercher(TableClasse, classe)) {
         const std::string nom = NomClasse(classe);
         if (n == 1 && !nom.empty()) {
             titre = TitreAffichage(nom + " (" + TexteMEFsClasse(classe) + ")", 1, "");
-            PanelFondServicesPRV->show();
+            FPanneau->show();
         } else if (n > 1) {
             const uint32_t niveau = NiveauClasse(classe);
             uint32_t m = 0;
@@ -232,7 +229,7 @@ void TFichePreparationService::MettreAJourTitre(uint32_t n)
                                                    : TraduireCle("FicPreparationListeClassesSansNiveau"));
             else if (niveau != 0)
                 titre = TitreAffichage(TraduireCle("FicPreparationListeClasseNiveau") + " " + LibelleNiveau(niveau), 1, "");
-            PanelFondServicesPRV->show();
+            FPanneau->show();
         }
     } else {
         // No class shown (none chosen, or the chosen one gone): the display's own title, no class's left over.
@@ -241,10 +238,10 @@ void TFichePreparationService::MettreAJourTitre(uint32_t n)
     // Room for the show/hide button.
     if (!titre.empty() && titre.rfind("      ", 0) != 0)
         titre = "      " + titre;
-    PanelTitreServicesPRV->SetCaption(QString::fromStdString(titre));
+    FTitre->SetCaption(QString::fromStdString(titre));
 }
 
-bool TFichePreparationService::VisibleEnEntrant() { return !PanelFondServicesPRV->isHidden(); }
+bool TFichePreparationService::VisibleEnEntrant() { return !FPanneau->isHidden(); }
 
 void TFichePreparationService::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
 {
@@ -260,10 +257,9 @@ void TFichePreparationService::GetTailleNecessaire(const TypeTailleAffichage& ta
 
 void TFichePreparationService::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
-    TFormAffichageVOK::Placer(tailles, rectangle);
     FNiveauTaille = std::clamp<uint8_t>(tailles.EtapeLargeur, 1, 7);
     DimensionnerColonnes();
-    Disposer();
+    TFicheAffichagePrevision::Placer(tailles, rectangle);
 }
 
 // ---- Columns and layout -----------------------------------------------------------------------------------
@@ -298,10 +294,10 @@ void TFichePreparationService::DimensionnerColonnes()
 
 void TFichePreparationService::Disposer()
 {
-    const int32_t largeurFond = PanelFondServicesPRV->width();
-    const int32_t hauteur = std::max(0, PanelFondServicesPRV->height() - 35);
+    const int32_t largeurFond = FPanneau->width();
+    const int32_t hauteur = std::max(0, FPanneau->height() - 35);
     const int32_t largeur = std::min(largeurFond, ListeServicesPRV->LargeurNecessaire() + 4);
-    DisposerFenetreListe(PanelFenetreServicesPRV, PanelTitreServicesPRV, BtnMasquer, ListeServicesPRV, 0, 2,
+    DisposerFenetreListe(PanelFenetreServicesPRV, FTitre, BtnMasquer, ListeServicesPRV, 0, 2,
                          std::max(0, largeur), hauteur);
     PanelBouton->setGeometry(0, 2 + hauteur, std::max(0, largeur), 35);
     const int32_t demi = std::max(0, largeur / 2 - 1);

@@ -211,20 +211,17 @@ bool& PorteeSuppressionTousMEF()
     return tous;
 }
 
-TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheDetailMEF"));
     resize(800, 500);
     RemplacerInstance(fdm::Instance);
 
-    PanelFondDetailMef = PanneauSansBord(this, "PanelFondDetailMef");
-    PanelFondDetailMef->OnPreResize = [this](QObject*) { PanelFondDetailMefPreResize(); };
-    FControleHeberge = PanelFondDetailMef;
+    CreerPanneau("PanelFondDetailMef", RetaillagePanneau::Avant, VisibilitePanneau::ParContenu);
+    PanelFenetreDetailMef = PanneauSansBord(FPanneau, "PanelFenetreDetailMef");
 
-    PanelFenetreDetailMef = PanneauSansBord(PanelFondDetailMef, "PanelFenetreDetailMef");
-
-    PanelFondTitreMef = PanneauTitre(PanelFenetreDetailMef, "PanelFondTitreMef");
-    BtnMasquerInutiles = ControleNomme<TQxFlatBoutonImage>(PanelFondTitreMef, "BtnMasquerInutiles");
+    FTitre = PanneauTitre(PanelFenetreDetailMef, "PanelFondTitreMef");
+    BtnMasquerInutiles = ControleNomme<TQxFlatBoutonImage>(FTitre, "BtnMasquerInutiles");
     TQxFlatBoutonImage::ChargerImageBouton(*BtnMasquerInutiles, "MasquerCoursAucun");
     BtnMasquerInutiles->OnClick = [this](QObject*) { BtnMasquerClick(); };
 
@@ -275,14 +272,14 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
         ListeDetailMefMouseUp(b, m, x, y);
     };
 
-    BtnCreerSousService = BoutonPrevision(PanelFondDetailMef, "BtnCreerSousService", TexteTraduit("FicDetailMEFCreer"),
+    BtnCreerSousService = BoutonPrevision(FPanneau, "BtnCreerSousService", TexteTraduit("FicDetailMEFCreer"),
                                           [this] { BtnCreerSousServiceClick(); });
-    BtnSupprimer = BoutonPrevision(PanelFondDetailMef, "BtnSupprimer", TexteTraduit("FicDetailMEFSupprimer"),
+    BtnSupprimer = BoutonPrevision(FPanneau, "BtnSupprimer", TexteTraduit("FicDetailMEFSupprimer"),
                                    [this] { BtnSupprimerClick(); });
 
     DeclarerColonnes();
     ListeDetailMef->AffecterColonneDeTri(1, ColonneTriDetailMEF);
-    PanelFondDetailMef->hide();
+    FPanneau->hide();
 }
 
 TFicheDetailMEF::~TFicheDetailMEF()
@@ -378,11 +375,8 @@ void TFicheDetailMEF::GetTailleNecessaire(const TypeTailleAffichage& tailles, in
 
 void TFicheDetailMEF::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
-    TFormAffichageVOK::Placer(tailles, rectangle);
     FNiveauTaille = std::clamp<uint8_t>(tailles.EtapeLargeur, 1, 7);
-    PanelFondDetailMef->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                                    std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelFondDetailMefPreResize();
+    TFicheAffichagePrevision::Placer(tailles, rectangle);
 }
 
 void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruire)
@@ -402,14 +396,14 @@ void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruir
     const std::vector<uint32_t> mefs = fdm::MEFChoisis();
     TVokStringList* liste = ListeDetailMef->Liste();
     if (mefs.empty()) {
-        PanelFondDetailMef->hide();
+        FPanneau->hide();
         LibererLignesServicesMEF();
         FOrdre.clear();
     } else {
-        PanelFondDetailMef->show();
+        FPanneau->show();
         if (reconstruire) {
             ConstruireLignesServicesMEF(mefs);
-            PanelFondTitreMef->SetCaption(QString::fromStdString(
+            FTitre->SetCaption(QString::fromStdString(
                 "      " + TitreAffichage(LibelleLongMEF(mefs.front()), int32_t(mefs.size()), TraduireCle("WinConstMEFs"))));
         }
         ListeDetailMef->AffecterColonneDeTri(1, ColonneTriDetailMEF);
@@ -425,7 +419,7 @@ void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruir
         FOrdre = OrdreAffichageServicesMEF();
         FOrdre.resize(std::min<size_t>(FOrdre.size(), NombreLignesAffichees()));
         ListeDetailMef->InitialiserLignes(int32_t(FOrdre.size()), 0, 0);
-        PanelFondDetailMefPreResize();
+        Disposer();
     }
     for (size_t i = 0; i < FOrdre.size() && !notes.empty(); ++i) {
         const TLigneServiceMEF& l = LignesServicesMEF()[FOrdre[i]];
@@ -437,7 +431,7 @@ void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruir
             }
     }
     MettreAJourBoutonsDetailMEF();
-    ListeDetailMef->setVisible(visible || !PanelFondDetailMef->isHidden());
+    ListeDetailMef->setVisible(visible || !FPanneau->isHidden());
     liste->Invalidate();
 }
 
@@ -461,7 +455,7 @@ void TFicheDetailMEF::MettreAJourBoutonsDetailMEF()
     PlacerBoutons();
 }
 
-void TFicheDetailMEF::PanelFondDetailMefPreResize()
+void TFicheDetailMEF::Disposer()
 {
     TVokStringList* l = ListeDetailMef->Liste();
     QFont police = l->font();
@@ -469,10 +463,10 @@ void TFicheDetailMEF::PanelFondDetailMefPreResize()
     l->setFont(police);
     for (const fdm::TColonne& c : fdm::Colonnes)
         ListeDetailMef->AffecterLargeurColonneNommee(c.Nom, fdm::LargeurColonne(c.Nom, FNiveauTaille));
-    const int32_t largeurPanel = PanelFondDetailMef->width(), hauteurPanel = PanelFondDetailMef->height();
+    const int32_t largeurPanel = FPanneau->width(), hauteurPanel = FPanneau->height();
     const int32_t hauteur = hauteurPanel - 33 > 0 ? hauteurPanel - 33 : hauteurPanel;
     const int32_t largeur = std::max(0, largeurPanel - 8);
-    DisposerFenetreListe(PanelFenetreDetailMef, PanelFondTitreMef, BtnMasquerInutiles, ListeDetailMef, 0, 0, largeur,
+    DisposerFenetreListe(PanelFenetreDetailMef, FTitre, BtnMasquerInutiles, ListeDetailMef, 0, 0, largeur,
                          hauteur);
     // The columns share the width: the subject and the discipline columns take or give the most.
     const int32_t disponible = largeur - TQxSkinListe::LargeurAscenseur() - 4;
@@ -1157,7 +1151,7 @@ void TFicheDetailMEF::ListeDetailMefBoutonCleClick()
     }
     ListeDetailMef->hide();
     RafraichirDetailMEF(true, false);
-    PanelFondDetailMefPreResize();
+    Disposer();
     ListeDetailMef->show();
 }
 

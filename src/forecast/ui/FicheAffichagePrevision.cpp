@@ -22,14 +22,17 @@ void TFicheAffichagePrevision::Placer(const TypeTailleAffichage& tailles, const 
         return;
     FPanneau->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
                           std::max(0, rectangle.Bas - rectangle.Haut));
-    FPanneau->show();
+    if (FVisibilite == VisibilitePanneau::AuPlacement)
+        FPanneau->show();
     Disposer();
 }
 
-TQxSkinPanel* TFicheAffichagePrevision::CreerPanneau(const char* nom, RetaillagePanneau retaillage)
+TQxSkinPanel* TFicheAffichagePrevision::CreerPanneau(const char* nom, RetaillagePanneau retaillage,
+                                                    VisibilitePanneau visibilite)
 {
     TQxSkinPanel* panneau = PanneauSansBord(this, nom);
     FPanneau = panneau;
+    FVisibilite = visibilite;
     FControleHeberge = panneau;
     if (retaillage == RetaillagePanneau::Avant)
         panneau->OnPreResize = [this](QObject*) { Disposer(); };

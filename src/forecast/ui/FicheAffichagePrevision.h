@@ -40,12 +40,18 @@ protected:
     // When the panel's content is laid out besides each placing: at each resize of the panel, before or after the
     // panel takes its new size.
     enum class RetaillagePanneau : uint8_t { Aucun, Avant, Apres };
+    // Whether the panel is shown at each placing, or by the display when it has something to show.
+    enum class VisibilitePanneau : uint8_t { AuPlacement, ParContenu };
     // The panel that fills the display, made, named and hosted by the display.
-    TQxSkinPanel* CreerPanneau(const char* nom, RetaillagePanneau retaillage);
+    TQxSkinPanel* CreerPanneau(const char* nom, RetaillagePanneau retaillage,
+                               VisibilitePanneau visibilite = VisibilitePanneau::AuPlacement);
 
     TQxSkinPanel* FPanneau = nullptr;
     // Made by the derived display, on the panel or inside it.
     TQxSkinPanelTitre* FTitre = nullptr;
+
+private:
+    VisibilitePanneau FVisibilite = VisibilitePanneau::AuPlacement;
 };
 
 // A cell of a totals row or column of the forecast's lists: the list's colour of rank `couleur` behind (its dark
