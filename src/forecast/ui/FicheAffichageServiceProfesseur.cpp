@@ -148,29 +148,21 @@ void TFicheAffichageServiceProfesseur::Entrer()
     TFicheAffichageServices::Entrer();
 }
 
-void TFicheAffichageServiceProfesseur::Sortir()
-{
-    FTitres.clear();
-    TFicheAffichageServices::Sortir();
-}
-
 void TFicheAffichageServiceProfesseur::DefinirColonnes()
 {
     const bool trmd = AffService::ReglagesAffService().AvecBesoinsTRMD;
-    FTitres.clear();
     SupprimerColonnesServices();
     ListeTotaux->SupprimerColonnes();
     for (const TColonneDeclareeService& c : fasp::Colonnes) {
         const std::string nom = c.Nom;
         if (nom == fasp::ColonneTRMD && !trmd)
             continue;
-        FTitres.push_back(TraduireCle(c.Titre));
         TRoutineDessinColonne titre;
         if (nom == "16" || nom == fasp::ColonneTRMD) {
             // The shared needs title on the first row, over both needs columns when the TRMD one exists; each
             // column's own under it.
-            titre = [texte = FTitres.back(), trmd](TVokStringList* l, int32_t, int32_t ligne, QRect& rect,
-                                                   TListVokDrawState) {
+            titre = [texte = TraduireCle(c.Titre), trmd](TVokStringList* l, int32_t, int32_t ligne, QRect& rect,
+                                                         TListVokDrawState) {
                 if (ligne != 0) {
                     DessinerTitreService(l, rect, texte);
                     return;
@@ -185,7 +177,7 @@ void TFicheAffichageServiceProfesseur::DefinirColonnes()
                 DessinerTitreService(l, zone, TraduireCle("FicAffServiceProfesseurBesoins"));
             };
         }
-        AjouterColonneService(nom, c.Largeur, c.Cle, FTitres.back(), c.Conseil, std::move(titre));
+        AjouterColonneService(c, std::move(titre));
         ListeTotaux->AjouterColonne(
             nom, c.Largeur, nullptr, nullptr,
             [cle = c.Total](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
