@@ -224,7 +224,6 @@ void InscrireUnitesDeLInterface()
     VOK_INSCRIRE_CROCHETS(CrochetsDeLEnseignementProfesseur);
     VOK_INSCRIRE_CROCHETS(CrochetsDeSelectionRessourcesListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeLaListeMatieresUI);
-    VOK_INSCRIRE_CROCHETS(CrochetsDeLaFicheListeMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMenusTitresListes);
     VOK_INSCRIRE_CROCHETS(CrochetsDesBasesRecentes);
     VOK_INSCRIRE_CROCHETS(CrochetsDeAffPermanenceEleve);
@@ -598,8 +597,7 @@ void InscrireUnitesDeLInterface()
     // The MEF detail display beside the MEF list.
     InscrireFicDetailMEF();
     // The numeric entry window of the forecast, the resource lists and the Edit menu.
-    InscrireFicSaisieNumerique({CrochetsDeLaFicheListeMEF().SaisirValeurNumerique,
-                                CrochetsDeSelectionRessourcesListes().SaisirEffectif,
+    InscrireFicSaisieNumerique({CrochetsDeSelectionRessourcesListes().SaisirEffectif,
                                 CrochetsDeSelectionRessourcesListes().SaisirEchelon,
                                 CrochetsDesCommandesEdition().Ressources.AffecterApport,
                                 CrochetsDesCommandesEdition().Ressources.ModifierElevesParGroupeMatiere});

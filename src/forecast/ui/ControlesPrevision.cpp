@@ -150,6 +150,18 @@ void PlacerBoutonsADroite(int32_t largeur, int32_t haut, int32_t hauteur,
     }
 }
 
+size_t EtapeTaille(uint8_t etape) { return size_t(std::clamp<uint8_t>(etape, 1, 7) - 1); }
+
+int32_t LargeurParEtape(std::string_view nom, uint8_t etape, std::initializer_list<TLargeursColonnes> cas,
+                        const TLargeursParEtape& autres)
+{
+    const size_t i = EtapeTaille(etape);
+    for (const TLargeursColonnes& c : cas)
+        if (std::find(c.Noms.begin(), c.Noms.end(), nom) != c.Noms.end())
+            return c.Largeurs[i];
+    return autres[i];
+}
+
 void MettreEnGras(QPainter& peintre, bool gras)
 {
     QFont police = peintre.font();

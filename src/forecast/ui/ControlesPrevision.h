@@ -9,11 +9,14 @@
 
 #include <QtCore/QString>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,6 +86,19 @@ void DisposerFenetreListe(TQxSkinPanel* fenetre, TQxSkinPanelTitre* titre, QWidg
 // of its width, `haut` and `hauteur` theirs.
 void PlacerBoutonsADroite(int32_t largeur, int32_t haut, int32_t hauteur,
                           std::initializer_list<std::pair<QWidget*, int32_t>> boutons);
+
+// A display's size step (1 to 7, a step outside taken as the nearest) as an index from 0.
+size_t EtapeTaille(uint8_t etape);
+// The widths of a column at a display's seven size steps.
+using TLargeursParEtape = std::array<int32_t, 7>;
+// The columns of these names take these widths.
+struct TLargeursColonnes {
+    std::initializer_list<std::string_view> Noms;
+    TLargeursParEtape Largeurs;
+};
+// The width of the column at the size step: that of the first case naming it, else the other columns' width.
+int32_t LargeurParEtape(std::string_view nom, uint8_t etape, std::initializer_list<TLargeursColonnes> cas,
+                        const TLargeursParEtape& autres);
 
 // The painter's font made bold, or no longer bold.
 void MettreEnGras(QPainter& peintre, bool gras = true);

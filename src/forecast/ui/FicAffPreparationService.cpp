@@ -66,26 +66,14 @@ constexpr TColonneFAPS ColonnesFAPS[] = {
 
 int32_t LargeurColonneFAPS(const std::string& c, uint8_t niveau)
 {
-    static constexpr int32_t matiere[] = {80, 90, 110, 120, 170, 190, 200};
-    static constexpr int32_t modalite[] = {20, 30, 30, 35, 35, 35, 35};
-    static constexpr int32_t durees[] = {20, 30, 40, 55, 55, 55, 55};
-    static constexpr int32_t ponderation[] = {20, 30, 40, 40, 55, 55, 55};
-    static constexpr int32_t cours[] = {20, 30, 30, 30, 35, 40, 55};
-    static constexpr int32_t dureesCours[] = {60, 70, 80, 90, 100, 100, 100};
-    const size_t i = size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1);
-    if (c == "ColActivationService")
-        return 18;
-    if (c == "ColMatiereService")
-        return matiere[i];
-    if (c == "ColModaliteService")
-        return modalite[i];
-    if (c == "ColPonderation")
-        return ponderation[i];
-    if (c == "ColNombreCours")
-        return cours[i];
-    if (c == "ColDureeCours")
-        return dureesCours[i];
-    return durees[i];
+    return LargeurParEtape(c, niveau,
+                           {{{"ColActivationService"}, {18, 18, 18, 18, 18, 18, 18}},
+                            {{"ColMatiereService"}, {80, 90, 110, 120, 170, 190, 200}},
+                            {{"ColModaliteService"}, {20, 30, 30, 35, 35, 35, 35}},
+                            {{"ColPonderation"}, {20, 30, 40, 40, 55, 55, 55}},
+                            {{"ColNombreCours"}, {20, 30, 30, 30, 35, 40, 55}},
+                            {{"ColDureeCours"}, {60, 70, 80, 90, 100, 100, 100}}},
+                           {20, 30, 40, 55, 55, 55, 55});
 }
 
 bool EstDureeFAPS(const std::string& c)
@@ -117,7 +105,7 @@ int32_t DernierPasFAPS()
 } // namespace fic_aff_preparation_service
 namespace faps = fic_aff_preparation_service;
 
-TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffichageVOK(parent)
+TFichePreparationService::TFichePreparationService(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FichePreparationService"));
     RemplacerInstance(faps::Instance);
@@ -125,13 +113,10 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
     FImageDesactive = ImageRessource("LigneDesactive");
     FImageTrombone = ImageRessource("Trombone");
 
-    PanelFondServicesPRV = PanneauSansBord(this, "PanelFondServicesPRV");
-    PanelFondServicesPRV->OnPreResize = [this](QObject*) { Disposer(); };
-    FControleHeberge = PanelFondServicesPRV;
-
-    PanelFenetreServicesPRV = PanneauSansBord(PanelFondServicesPRV, "PanelFenetreServicesPRV");
-    PanelTitreServicesPRV = PanneauTitre(PanelFenetreServicesPRV, "PanelTitreServicesPRV");
-    BtnMasquer = ControleNomme<TQxFlatBoutonImage>(PanelTitreServicesPRV, "BtnMasquer");
+    CreerPanneau("PanelFondServicesPRV", RetaillagePanneau::Avant, VisibilitePanneau::ParContenu);
+    PanelFenetreServicesPRV = PanneauSansBord(FPanneau, "PanelFenetreServicesPRV");
+    FTitre = PanneauTitre(PanelFenetreServicesPRV, "PanelTitreServicesPRV");
+    BtnMasquer = ControleNomme<TQxFlatBoutonImage>(FTitre, "BtnMasquer");
     TQxFlatBoutonImage::ChargerImageSeule(*BtnMasquer, "BoutonLigneActive", 18);
     BtnMasquer->OnClick = [this](QObject*) { BtnMasquerClick(); };
     BtnMasquer->setToolTip(TexteTraduit(AfficherServicesInactifs ? "FicServiceClassePRVBtnMasquerHint"
@@ -172,7 +157,7 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
         Actualiser(0);
     };
 
-    PanelBouton = PanneauSansBord(PanelFondServicesPRV, "PanelBouton");
+    PanelBouton = PanneauSansBord(FPanneau, "PanelBouton");
     BtnCreer = BoutonPrevision(PanelBouton, "BtnCreer", TexteTraduit("FicServiceClassePRVCreerSousService"),
                                [this] { BtnCreerClick(); });
     BtnSupprimer = BoutonPrevision(PanelBouton, "BtnSupprimer", TexteTraduit("FicServiceClassePRVSupprimerSousService"),
@@ -183,7 +168,7 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
 
     DefinirColonnes();
     ListeServicesPRV->AffecterColonneDeTri(1, ColonneTriPreparationService);
-    PanelFondServicesPRV->hide();
+    FPanneau->hide();
     MettreAJourBoutons();
 }
 
@@ -198,7 +183,7 @@ TFichePreparationService::~TFichePreparationService()
 void TFichePreparationService::Entrer()
 {
     AffichagePreparationServiceActif = true;
-    PanelTitreServicesPRV->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
+    FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "")));
     Actualiser(1);
 }
 
@@ -213,7 +198,7 @@ void TFichePreparationService::Actualiser(int32_t reconstruire)
     const std::vector<uint32_t> classes = ClassesChoisies();
     FClassesChoisies = uint32_t(classes.size());
     ListeServicesPRV->ViderSelection();
-    PanelFondServicesPRV->hide();
+    FPanneau->hide();
     if (reconstruire != 0)
         ConstruireLignesPreparationService(classes, AfficherServicesInactifs, ColonneTriPreparationService);
     MettreAJourTitre(FClassesChoisies);
@@ -225,13 +210,13 @@ void TFichePreparationService::Actualiser(int32_t reconstruire)
 
 void TFichePreparationService::MettreAJourTitre(uint32_t n)
 {
-    std::string titre = PanelTitreServicesPRV->Caption().toStdString();
+    std::string titre = FTitre->Caption().toStdString();
     const uint32_t classe = n > 0 ? ClassesChoisies().front() : 0;
     if (classe != 0 && cadre::Chercher(TableClasse, classe)) {
         const std::string nom = NomClasse(classe);
         if (n == 1 && !nom.empty()) {
             titre = TitreAffichage(nom + " (" + TexteMEFsClasse(classe) + ")", 1, "");
-            PanelFondServicesPRV->show();
+            FPanneau->show();
         } else if (n > 1) {
             const uint32_t niveau = NiveauClasse(classe);
             uint32_t m = 0;
@@ -244,7 +229,7 @@ void TFichePreparationService::MettreAJourTitre(uint32_t n)
                                                    : TraduireCle("FicPreparationListeClassesSansNiveau"));
             else if (niveau != 0)
                 titre = TitreAffichage(TraduireCle("FicPreparationListeClasseNiveau") + " " + LibelleNiveau(niveau), 1, "");
-            PanelFondServicesPRV->show();
+            FPanneau->show();
         }
     } else {
         // No class shown (none chosen, or the chosen one gone): the display's own title, no class's left over.
@@ -253,10 +238,10 @@ void TFichePreparationService::MettreAJourTitre(uint32_t n)
     // Room for the show/hide button.
     if (!titre.empty() && titre.rfind("      ", 0) != 0)
         titre = "      " + titre;
-    PanelTitreServicesPRV->SetCaption(QString::fromStdString(titre));
+    FTitre->SetCaption(QString::fromStdString(titre));
 }
 
-bool TFichePreparationService::VisibleEnEntrant() { return !PanelFondServicesPRV->isHidden(); }
+bool TFichePreparationService::VisibleEnEntrant() { return !FPanneau->isHidden(); }
 
 void TFichePreparationService::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
 {
@@ -272,10 +257,9 @@ void TFichePreparationService::GetTailleNecessaire(const TypeTailleAffichage& ta
 
 void TFichePreparationService::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
-    TFormAffichageVOK::Placer(tailles, rectangle);
     FNiveauTaille = std::clamp<uint8_t>(tailles.EtapeLargeur, 1, 7);
     DimensionnerColonnes();
-    Disposer();
+    TFicheAffichagePrevision::Placer(tailles, rectangle);
 }
 
 // ---- Columns and layout -----------------------------------------------------------------------------------
@@ -310,10 +294,10 @@ void TFichePreparationService::DimensionnerColonnes()
 
 void TFichePreparationService::Disposer()
 {
-    const int32_t largeurFond = PanelFondServicesPRV->width();
-    const int32_t hauteur = std::max(0, PanelFondServicesPRV->height() - 35);
+    const int32_t largeurFond = FPanneau->width();
+    const int32_t hauteur = std::max(0, FPanneau->height() - 35);
     const int32_t largeur = std::min(largeurFond, ListeServicesPRV->LargeurNecessaire() + 4);
-    DisposerFenetreListe(PanelFenetreServicesPRV, PanelTitreServicesPRV, BtnMasquer, ListeServicesPRV, 0, 2,
+    DisposerFenetreListe(PanelFenetreServicesPRV, FTitre, BtnMasquer, ListeServicesPRV, 0, 2,
                          std::max(0, largeur), hauteur);
     PanelBouton->setGeometry(0, 2 + hauteur, std::max(0, largeur), 35);
     const int32_t demi = std::max(0, largeur / 2 - 1);

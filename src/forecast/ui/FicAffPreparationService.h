@@ -4,7 +4,7 @@
 // under a band per MEF and a common band, with their activation, durations, weighting and courses; a
 // sub-service made or deleted, the deactivated services shown or hidden, a service's hours cut into courses.
 
-#include "controls/lists/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 
 #include <QtGui/QImage>
 
@@ -16,12 +16,11 @@
 class TQxFlatBoutonImage;
 class TQxSkinListe;
 class TQxSkinPanel;
-class TQxSkinPanelTitre;
 class TQxbsSkinButton;
 class TVokStringList;
 struct TLigneServicePreparation;
 
-class TFichePreparationService : public TFormAffichageVOK {
+class TFichePreparationService : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -55,9 +54,7 @@ public:
     // The text of a cell of a data row (from 1), as drawn.
     std::string TexteCellule(const std::string& colonne, int32_t ligne) const;
 
-    TQxSkinPanel* PanelFondServicesPRV = nullptr;
     TQxSkinPanel* PanelFenetreServicesPRV = nullptr;
-    TQxSkinPanelTitre* PanelTitreServicesPRV = nullptr;
     TQxSkinListe* ListeServicesPRV = nullptr;
     TQxSkinPanel* PanelBouton = nullptr;
     TQxbsSkinButton* BtnCreer = nullptr;
@@ -68,7 +65,7 @@ public:
 private:
     void DefinirColonnes();
     void DimensionnerColonnes();
-    void Disposer();
+    void Disposer() override;
     void MettreAJourBoutons();
     void MettreAJourTitre(uint32_t choisies);
     void DessinerTitre(const std::string& colonne, TVokStringList* liste, QRect& rect);

@@ -45,27 +45,18 @@ std::string NombreSiNonNul(size_t n) { return n != 0 ? std::to_string(n) : std::
 // The width of a column by the display's size level 1 to 7.
 int32_t LargeurColonne(const std::string& c, uint8_t niveau)
 {
-    static constexpr int32_t discipline[] = {80, 90, 100, 160, 180, 180, 180};
-    static constexpr int32_t heures[] = {42, 46, 52, 72, 72, 72, 72};
-    static constexpr int32_t postes[] = {15, 20, 44, 50, 50, 50, 50};
-    static constexpr int32_t totaux[] = {40, 50, 67, 80, 80, 80, 80};
-    static constexpr int32_t provisoires[] = {30, 60, 77, 90, 90, 90, 90};
-    const size_t i = size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1);
-    if (c == "1")
-        return discipline[i];
-    if (c == "5" || c == "9")
-        return postes[i];
-    if (c == "8" || c == "11" || c == "12")
-        return totaux[i];
-    if (c == "10")
-        return provisoires[i];
-    return heures[i];
+    return LargeurParEtape(c, niveau,
+                           {{{"1"}, {80, 90, 100, 160, 180, 180, 180}},
+                            {{"5", "9"}, {15, 20, 44, 50, 50, 50, 50}},
+                            {{"8", "11", "12"}, {40, 50, 67, 80, 80, 80, 80}},
+                            {{"10"}, {30, 60, 77, 90, 90, 90, 90}}},
+                           {42, 46, 52, 72, 72, 72, 72});
 }
 
 int32_t TaillePolice(uint8_t niveau)
 {
     static constexpr int32_t tailles[] = {6, 7, 7, 7, 7, 7, 8};
-    return tailles[size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1)];
+    return tailles[EtapeTaille(niveau)];
 }
 
 // The title of a column on a title row; a title spans the columns to its left that share it.
@@ -246,20 +237,7 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnesTRMD()
     ListeTotauxTRMD->SupprimerColonnes();
     for (const char* c : fapt::Colonnes) {
         const std::string nom = c;
-        ListeTRMD->AjouterColonne(
-            nom, fapt::LargeurColonne(nom, FNiveauTaille),
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-                DessinerTitre(nom, l, ligne, rect);
-            },
-            nullptr,
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-                DessinerCellule(nom, l, ligne, rect, etat);
-            },
-            [this, nom](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-                continuer = false;
-                ActionCellule(nom, ligne);
-            },
-            "");
+        AjouterColonneNommee(ListeTRMD, nom, fapt::LargeurColonne(nom, FNiveauTaille), "");
         // The shared titles merged; every other title cell is a heading of its own (a value of its own), so that
         // no title stretches over the three rows.
         for (int32_t ligne = 0; ligne < fapt::LignesTitres; ++ligne) {
@@ -268,12 +246,7 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnesTRMD()
                 nom, ligne, f != 0 ? f : 100 + 4 * uint32_t(ListeTRMD->NombreColonnes()) + uint32_t(ligne));
         }
         if (nom != "1")
-            ListeTotauxTRMD->AjouterColonne(
-                nom, fapt::LargeurColonne(nom, FNiveauTaille), nullptr, nullptr,
-                [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                    DessinerTotal(nom, l, rect);
-                },
-                nullptr, "");
+            AjouterColonneTotal(ListeTotauxTRMD, nom, fapt::LargeurColonne(nom, FNiveauTaille));
     }
 }
 
@@ -483,8 +456,9 @@ void TFicheAffichagePrevisionTRMD::DessinerTotal(const std::string& c, TVokStrin
 
 // ---- Entries ------------------------------------------------------------------------------------------------
 
-void TFicheAffichagePrevisionTRMD::ActionCellule(const std::string& c, int32_t ligneGrille)
+void TFicheAffichagePrevisionTRMD::ActionCellule(const std::string& c, int32_t ligneGrille, bool& continuer)
 {
+    continuer = false;
     const int32_t donnee = ligneGrille - fapt::LignesTitres;
     if (donnee < 0 || size_t(donnee) >= FTable.Lignes.size())
         return;

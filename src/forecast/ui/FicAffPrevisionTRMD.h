@@ -33,8 +33,8 @@ public:
     // The text of a cell of the table (data row from 0) or of the totals row.
     std::string TexteCellule(const std::string& colonne, size_t ligne) const;
     std::string TexteTotal(const std::string& colonne) const;
-    // What a click on a cell of the table does (grid row).
-    void ActionCellule(const std::string& colonne, int32_t ligneGrille);
+    // What a click on a cell of the table does (grid row); the entry never goes on below.
+    void ActionCellule(const std::string& colonne, int32_t ligneGrille, bool& continuer) override;
     void ActualiserDotation();
     void PanelTotalDGHDblClick();
     void PanelHSASaisirDblClick();
@@ -63,9 +63,10 @@ private:
     void DimensionnerColonnesTRMD();
     void Disposer() override;
     void PanelTotauxTRMDPreResize();
-    void DessinerTitre(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect);
-    void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect, uint8_t etat);
-    void DessinerTotal(const std::string& colonne, TVokStringList* liste, QRect& rect);
+    void DessinerTitre(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect) override;
+    void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect,
+                         uint8_t etat) override;
+    void DessinerTotal(const std::string& colonne, TVokStringList* liste, QRect& rect) override;
     // The base's total typed in its panel, the allocation shown again.
     void SaisirTotalPanel(TQxbsSkinPanelEdit* panel, double TypeInfosBase::*total);
 

@@ -386,7 +386,7 @@ void TFicheRepartitionEquipePedagogique::DessinerCellule(char colonne, TVokStrin
 
 void TFicheRepartitionEquipePedagogique::DimensionnerColonnes()
 {
-    const size_t i = size_t(std::clamp<uint8_t>(FTailles.EtapeLargeur, 1, 7) - 1);
+    const size_t i = EtapeTaille(FTailles.EtapeLargeur);
     for (const fare::TColonneEquipe& c : fare::Colonnes)
         ListeInfosClasse->AffecterLargeurColonneNommee(std::string(1, c.Nom), c.Largeurs[i]);
 }

@@ -103,27 +103,16 @@ const TColonne* Colonne(const std::string& nom)
     return nullptr;
 }
 
-size_t Taille(uint8_t niveau) { return size_t(std::clamp<uint8_t>(niveau, 1, 7) - 1); }
-
 // The width of a column by the display's size class 1 to 7.
 int32_t LargeurColonne(const std::string& c, uint8_t niveau)
 {
-    static constexpr int32_t matiere[] = {80, 90, 130, 150, 165, 180, 220};
-    static constexpr int32_t discipline[] = {30, 70, 76, 90, 110, 130, 120};
-    static constexpr int32_t minMax[] = {30, 70, 76, 80, 80, 80, 80};
-    static constexpr int32_t autres[] = {60, 43, 43, 47, 52, 52, 52};
-    const size_t i = Taille(niveau);
-    if (c == Activation)
-        return 20;
-    if (c == Matiere)
-        return matiere[i];
-    if (c == Discipline)
-        return discipline[i];
-    if (c == Modalite)
-        return 30;
-    if (c == MinMaxGEP)
-        return minMax[i];
-    return autres[i];
+    return LargeurParEtape(c, niveau,
+                           {{{Activation}, {20, 20, 20, 20, 20, 20, 20}},
+                            {{Matiere}, {80, 90, 130, 150, 165, 180, 220}},
+                            {{Discipline}, {30, 70, 76, 90, 110, 130, 120}},
+                            {{Modalite}, {30, 30, 30, 30, 30, 30, 30}},
+                            {{MinMaxGEP}, {30, 70, 76, 80, 80, 80, 80}}},
+                           {60, 43, 43, 47, 52, 52, 52});
 }
 
 // The larger list fonts go with a 12-point screen font.
@@ -133,7 +122,7 @@ int32_t TaillePolice(uint8_t niveau)
 {
     static constexpr int32_t grandes[] = {8, 8, 8, 9, 9, 9, 10};
     static constexpr int32_t autres[] = {6, 7, 7, 7, 7, 7, 8};
-    const size_t i = Taille(niveau);
+    const size_t i = EtapeTaille(niveau);
     return GrandAffichageActif() ? grandes[i] : autres[i];
 }
 
@@ -222,20 +211,17 @@ bool& PorteeSuppressionTousMEF()
     return tous;
 }
 
-TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
+TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFicheAffichagePrevision(parent)
 {
     setObjectName(QStringLiteral("FicheDetailMEF"));
     resize(800, 500);
     RemplacerInstance(fdm::Instance);
 
-    PanelFondDetailMef = PanneauSansBord(this, "PanelFondDetailMef");
-    PanelFondDetailMef->OnPreResize = [this](QObject*) { PanelFondDetailMefPreResize(); };
-    FControleHeberge = PanelFondDetailMef;
+    CreerPanneau("PanelFondDetailMef", RetaillagePanneau::Avant, VisibilitePanneau::ParContenu);
+    PanelFenetreDetailMef = PanneauSansBord(FPanneau, "PanelFenetreDetailMef");
 
-    PanelFenetreDetailMef = PanneauSansBord(PanelFondDetailMef, "PanelFenetreDetailMef");
-
-    PanelFondTitreMef = PanneauTitre(PanelFenetreDetailMef, "PanelFondTitreMef");
-    BtnMasquerInutiles = ControleNomme<TQxFlatBoutonImage>(PanelFondTitreMef, "BtnMasquerInutiles");
+    FTitre = PanneauTitre(PanelFenetreDetailMef, "PanelFondTitreMef");
+    BtnMasquerInutiles = ControleNomme<TQxFlatBoutonImage>(FTitre, "BtnMasquerInutiles");
     TQxFlatBoutonImage::ChargerImageBouton(*BtnMasquerInutiles, "MasquerCoursAucun");
     BtnMasquerInutiles->OnClick = [this](QObject*) { BtnMasquerClick(); };
 
@@ -286,14 +272,14 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageVOK(parent)
         ListeDetailMefMouseUp(b, m, x, y);
     };
 
-    BtnCreerSousService = BoutonPrevision(PanelFondDetailMef, "BtnCreerSousService", TexteTraduit("FicDetailMEFCreer"),
+    BtnCreerSousService = BoutonPrevision(FPanneau, "BtnCreerSousService", TexteTraduit("FicDetailMEFCreer"),
                                           [this] { BtnCreerSousServiceClick(); });
-    BtnSupprimer = BoutonPrevision(PanelFondDetailMef, "BtnSupprimer", TexteTraduit("FicDetailMEFSupprimer"),
+    BtnSupprimer = BoutonPrevision(FPanneau, "BtnSupprimer", TexteTraduit("FicDetailMEFSupprimer"),
                                    [this] { BtnSupprimerClick(); });
 
     DeclarerColonnes();
     ListeDetailMef->AffecterColonneDeTri(1, ColonneTriDetailMEF);
-    PanelFondDetailMef->hide();
+    FPanneau->hide();
 }
 
 TFicheDetailMEF::~TFicheDetailMEF()
@@ -384,16 +370,13 @@ bool TFicheDetailMEF::VisibleEnEntrant() { return !fdm::MEFChoisis().empty(); }
 
 void TFicheDetailMEF::GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t&)
 {
-    largeur = std::min(largeur, fdm::LargeursNecessaires[fdm::Taille(tailles.EtapeLargeur)]);
+    largeur = std::min(largeur, fdm::LargeursNecessaires[EtapeTaille(tailles.EtapeLargeur)]);
 }
 
 void TFicheDetailMEF::Placer(const TypeTailleAffichage& tailles, const TRectangleAffichage& rectangle)
 {
-    TFormAffichageVOK::Placer(tailles, rectangle);
     FNiveauTaille = std::clamp<uint8_t>(tailles.EtapeLargeur, 1, 7);
-    PanelFondDetailMef->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
-                                    std::max(0, rectangle.Bas - rectangle.Haut));
-    PanelFondDetailMefPreResize();
+    TFicheAffichagePrevision::Placer(tailles, rectangle);
 }
 
 void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruire)
@@ -413,14 +396,14 @@ void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruir
     const std::vector<uint32_t> mefs = fdm::MEFChoisis();
     TVokStringList* liste = ListeDetailMef->Liste();
     if (mefs.empty()) {
-        PanelFondDetailMef->hide();
+        FPanneau->hide();
         LibererLignesServicesMEF();
         FOrdre.clear();
     } else {
-        PanelFondDetailMef->show();
+        FPanneau->show();
         if (reconstruire) {
             ConstruireLignesServicesMEF(mefs);
-            PanelFondTitreMef->SetCaption(QString::fromStdString(
+            FTitre->SetCaption(QString::fromStdString(
                 "      " + TitreAffichage(LibelleLongMEF(mefs.front()), int32_t(mefs.size()), TraduireCle("WinConstMEFs"))));
         }
         ListeDetailMef->AffecterColonneDeTri(1, ColonneTriDetailMEF);
@@ -436,7 +419,7 @@ void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruir
         FOrdre = OrdreAffichageServicesMEF();
         FOrdre.resize(std::min<size_t>(FOrdre.size(), NombreLignesAffichees()));
         ListeDetailMef->InitialiserLignes(int32_t(FOrdre.size()), 0, 0);
-        PanelFondDetailMefPreResize();
+        Disposer();
     }
     for (size_t i = 0; i < FOrdre.size() && !notes.empty(); ++i) {
         const TLigneServiceMEF& l = LignesServicesMEF()[FOrdre[i]];
@@ -448,7 +431,7 @@ void TFicheDetailMEF::RafraichirDetailMEF(bool garderSelection, bool reconstruir
             }
     }
     MettreAJourBoutonsDetailMEF();
-    ListeDetailMef->setVisible(visible || !PanelFondDetailMef->isHidden());
+    ListeDetailMef->setVisible(visible || !FPanneau->isHidden());
     liste->Invalidate();
 }
 
@@ -472,7 +455,7 @@ void TFicheDetailMEF::MettreAJourBoutonsDetailMEF()
     PlacerBoutons();
 }
 
-void TFicheDetailMEF::PanelFondDetailMefPreResize()
+void TFicheDetailMEF::Disposer()
 {
     TVokStringList* l = ListeDetailMef->Liste();
     QFont police = l->font();
@@ -480,10 +463,10 @@ void TFicheDetailMEF::PanelFondDetailMefPreResize()
     l->setFont(police);
     for (const fdm::TColonne& c : fdm::Colonnes)
         ListeDetailMef->AffecterLargeurColonneNommee(c.Nom, fdm::LargeurColonne(c.Nom, FNiveauTaille));
-    const int32_t largeurPanel = PanelFondDetailMef->width(), hauteurPanel = PanelFondDetailMef->height();
+    const int32_t largeurPanel = FPanneau->width(), hauteurPanel = FPanneau->height();
     const int32_t hauteur = hauteurPanel - 33 > 0 ? hauteurPanel - 33 : hauteurPanel;
     const int32_t largeur = std::max(0, largeurPanel - 8);
-    DisposerFenetreListe(PanelFenetreDetailMef, PanelFondTitreMef, BtnMasquerInutiles, ListeDetailMef, 0, 0, largeur,
+    DisposerFenetreListe(PanelFenetreDetailMef, FTitre, BtnMasquerInutiles, ListeDetailMef, 0, 0, largeur,
                          hauteur);
     // The columns share the width: the subject and the discipline columns take or give the most.
     const int32_t disponible = largeur - TQxSkinListe::LargeurAscenseur() - 4;
@@ -1168,7 +1151,7 @@ void TFicheDetailMEF::ListeDetailMefBoutonCleClick()
     }
     ListeDetailMef->hide();
     RafraichirDetailMEF(true, false);
-    PanelFondDetailMefPreResize();
+    Disposer();
     ListeDetailMef->show();
 }
 

@@ -5,7 +5,7 @@
 // sub-services, switched on and off one by one or all at once, deleted, the unused ones hidden or deleted,
 // and the optional columns chosen.
 
-#include "controls/lists/FormAffichageVOK.h"
+#include "forecast/ui/FicheAffichagePrevision.h"
 #include "forecast/displays/LignesServicesMEF.h"
 
 #include <QtCore/QRect>
@@ -19,7 +19,6 @@ class QWidget;
 class TQxFlatBoutonImage;
 class TQxSkinListe;
 class TQxSkinPanel;
-class TQxSkinPanelTitre;
 class TQxbsSkinButton;
 class TVokStringList;
 enum class TypeToucheDeValidation : uint8_t;
@@ -34,7 +33,7 @@ bool& PorteeSuppressionTousMEF();
 // The order of the columns (names by position) kept from one visit of the display to the next.
 std::vector<std::string>& DispositionColonnesDetailMEF();
 
-class TFicheDetailMEF : public TFormAffichageVOK {
+class TFicheDetailMEF : public TFicheAffichagePrevision {
     Q_OBJECT
 
 public:
@@ -88,9 +87,7 @@ public:
     void BtnCreerSousServiceClick();
     void MettreAJourBoutonsDetailMEF();
 
-    TQxSkinPanel* PanelFondDetailMef = nullptr;
     TQxSkinPanel* PanelFenetreDetailMef = nullptr;
-    TQxSkinPanelTitre* PanelFondTitreMef = nullptr;
     TQxFlatBoutonImage* BtnMasquerInutiles = nullptr;
     TQxSkinListe* ListeDetailMef = nullptr;
     TQxbsSkinButton* BtnCreerSousService = nullptr;
@@ -99,7 +96,7 @@ public:
 private:
     void DeclarerColonnes();
     void AppliquerOptionsColonnesDetailMEF();
-    void PanelFondDetailMefPreResize();
+    void Disposer() override;
     void PlacerBoutons();
     void DessinerTitre(const std::string& colonne, TVokStringList* l, int32_t ligne, QRect& rect);
     void DessinerCellule(const std::string& colonne, TVokStringList* l, int32_t ligne, QRect& rect, uint8_t etat);

@@ -3,6 +3,7 @@
 #include "forecast/displays/WinAffMEF.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/ui/FicElevesParStructure.h"
+#include "forecast/ui/FicSaisieNumerique.h"
 #include "forecast/ui/ControlesPrevision.h"
 
 #include "controls/lists/FormAffichageVOK.h"
@@ -28,9 +29,7 @@
 #include "settings/InfosBase.h"
 #include "settings/PreferencesUtilisateur.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -62,15 +61,6 @@ TLigneContenuMEF* LigneDeGrille(const TVokCustomList* liste, int32_t ligne)
 
 // The list of the MEF genre while it is shown.
 TFicheListeMEF* ListeAffichee() { return dynamic_cast<TFicheListeMEF*>(InfosGenre(GenreMEF).Affichage.get()); }
-
-// The screen rectangle of the MEF list, or a strip along the screen's left edge without it.
-QRect RectangleReference()
-{
-    if (TQxSkinListe* l = InfosGenre(GenreMEF).Affichage->Liste(); l != nullptr && l->isVisible())
-        return QRect(l->mapToGlobal(QPoint(0, 0)), l->size());
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    return QRect(0, 0, 100, ecran != nullptr ? ecran->geometry().height() : 768);
-}
 
 bool Confirmer(const char* cle)
 {
@@ -162,12 +152,6 @@ void DessinerCreation(uint8_t colonne, TVokStringList* liste, QRect& rect)
 namespace flmef = fiche_liste_mef;
 
 const TGenreFicheListe& GenreFicheMEF() { return flmef::GenreFicheMEF; }
-
-CrochetsFicheListeMEF& CrochetsDeLaFicheListeMEF()
-{
-    static CrochetsFicheListeMEF crochets;
-    return crochets;
-}
 
 // ---- The list ------------------------------------------------------------------------------------------
 
@@ -592,9 +576,8 @@ void AffecterEffectifMEF()
 {
     if (cadre::ModeConsultation())
         return;
-    const auto& saisir = CrochetsDeLaFicheListeMEF().SaisirValeurNumerique;
     int32_t valeur = 0;
-    if (!saisir || !saisir(flmef::RectangleReference(), GenreSaisieNumerique::Effectif, valeur))
+    if (SaisirValeurNumerique(GenreValeurNumerique::Effectif, valeur) != ResultatSaisieValidee)
         return;
     TListeCardinauxTemporaire liste(InfosGenre(flmef::GenreMEF).Selection);
     if (liste.L.Nombre == 0 || (liste.L.Nombre > 1 && !flmef::Confirmer("WinAffMEFConfirmerModifEffectif")))
@@ -639,9 +622,8 @@ void AffecterEffectifParClasseMEF()
 {
     if (cadre::ModeConsultation())
         return;
-    const auto& saisir = CrochetsDeLaFicheListeMEF().SaisirValeurNumerique;
     int32_t valeur = InfosBase().EffectifClasseParDefaut;
-    if (!saisir || !saisir(flmef::RectangleReference(), GenreSaisieNumerique::EffectifParClasse, valeur))
+    if (SaisirValeurNumerique(GenreValeurNumerique::EffectifParClasse, valeur) != ResultatSaisieValidee)
         return;
     TListeCardinauxTemporaire liste(InfosGenre(flmef::GenreMEF).Selection);
     if (liste.L.Nombre == 0 ||

@@ -7,10 +7,8 @@
 
 #include "lists/ui/FicheListeGenre.h"
 
-#include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
 
-#include <QtCore/QRect>
 
 #include <cstdint>
 #include <functional>
@@ -83,17 +81,6 @@ void AffecterEffectifParClasseMEF();
 // After its confirmation, the given MEF deleted but those that a class follows (told); the list then holds
 // the MEF kept. True when the user confirmed.
 bool SupprimerMEFSelectionnes(TListeCardinaux& liste);
-
-// The numeric entry the commands open.
-namespace GenreSaisieNumerique {
-constexpr uint8_t Effectif = 1, EffectifParClasse = 7;
-}
-struct CrochetsFicheListeMEF {
-    // The numeric entry window of a kind beside the rectangle, opened on `valeur`: true when validated.
-    std::function<bool(const QRect& rectangle, uint8_t genre, int32_t& valeur)> SaisirValeurNumerique;
-};
-VOK_CROCHETS(CrochetsFicheListeMEF, SaisirValeurNumerique);
-CrochetsFicheListeMEF& CrochetsDeLaFicheListeMEF();
 
 // The Edit menu's members on MEF that the shell hands over.
 struct TEditionMEFShell {

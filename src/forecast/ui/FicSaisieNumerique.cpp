@@ -212,47 +212,54 @@ int32_t SaisirValeurNumerique(uint8_t genre, int32_t& valeur)
 
 namespace fic_saisie_numerique {
 
-// The contribution of the selected teachers: the first one's service offered.
-void AffecterApportSelection()
+// An Edit menu entry on the selection of a list kind: the value `lire` gives of its first record offered in the
+// entry window of kind `genre`, the typed value given to every selected record by `modifier` (true when a record
+// changed).
+void SaisirPourLaSelection(uint8_t genreListe, const cadre::Table& table, uint8_t genre,
+                           const std::function<int32_t(uint32_t)>& lire,
+                           const std::function<bool(TListeCardinaux&, int32_t)>& modifier)
 {
     if (cadre::ModeConsultation())
         return;
-    TListeCardinaux& selection = InfosGenre(0).Selection;
+    TListeCardinaux& selection = InfosGenre(genreListe).Selection;
     if (selection.Nombre == 0)
         return;
-    const double service = cadre::SurArticle(TableProfesseur, selection.Elements[0], 0.0,
-                                             [](void* a) { return static_cast<TProfesseur*>(a)->QuotiteService; });
-    int32_t minutes = int32_t(std::lround(service * 1440.0));
-    if (SaisirValeurNumerique(G::Apport, minutes) != ResultatSaisieValidee || cadre::ModeConsultation())
+    int32_t valeur = lire(selection.Elements[0]);
+    if (SaisirValeurNumerique(genre, valeur) != ResultatSaisieValidee || cadre::ModeConsultation())
         return;
     TListeCardinauxTemporaire liste;
     CopierListeCardinaux(selection, liste.L);
-    XiPositionGuard garde(cadre::Handle(TableProfesseur));
-    if (ModifierQuotiteTableauProfesseurs(liste.L, minutes / 1440.0)) {
+    XiPositionGuard garde(cadre::Handle(table));
+    if (modifier(liste.L, valeur)) {
         MarquerBaseModifiee();
         ActualiserAffichages(true, false, false, 0);
     }
 }
 
+// The contribution of the selected teachers (in minutes in the window): the first one's service offered.
+void AffecterApportSelection()
+{
+    SaisirPourLaSelection(
+        0, TableProfesseur, G::Apport,
+        [](uint32_t professeur) {
+            const double service = cadre::SurArticle(TableProfesseur, professeur, 0.0, [](void* a) {
+                return static_cast<TProfesseur*>(a)->QuotiteService;
+            });
+            return int32_t(std::lround(service * 1440.0));
+        },
+        [](TListeCardinaux& liste, int32_t minutes) { return ModifierQuotiteTableauProfesseurs(liste, minutes / 1440.0); });
+}
+
 // The students per group of the selected subjects: the first one's offered.
 void ModifierElevesParGroupe()
 {
-    if (cadre::ModeConsultation())
-        return;
-    TListeCardinaux& selection = InfosGenre(1).Selection;
-    if (selection.Nombre == 0)
-        return;
-    int32_t effectif = cadre::SurArticle(TableMatiere, selection.Elements[0], 0,
-                                         [](void* a) { return static_cast<TMatiere*>(a)->EffectifParGroupe; });
-    if (SaisirValeurNumerique(G::EffectifParGroupe, effectif) != ResultatSaisieValidee || cadre::ModeConsultation())
-        return;
-    TListeCardinauxTemporaire liste;
-    CopierListeCardinaux(selection, liste.L);
-    XiPositionGuard garde(cadre::Handle(TableMatiere));
-    if (ModifierEffectifParGroupeDesMatieres(liste.L, effectif)) {
-        MarquerBaseModifiee();
-        ActualiserAffichages(true, false, false, 0);
-    }
+    SaisirPourLaSelection(
+        1, TableMatiere, G::EffectifParGroupe,
+        [](uint32_t matiere) {
+            return cadre::SurArticle(TableMatiere, matiere, 0,
+                                     [](void* a) { return static_cast<TMatiere*>(a)->EffectifParGroupe; });
+        },
+        ModifierEffectifParGroupeDesMatieres);
 }
 
 } // namespace fic_saisie_numerique
@@ -260,9 +267,6 @@ void ModifierElevesParGroupe()
 void InscrireFicSaisieNumerique(const TSaisiesNumeriquesAttendues& attendues)
 {
     VOK_UNITE_INSCRITE();
-    attendues.ListeMEF = [](const QRect&, uint8_t genre, int32_t& valeur) {
-        return SaisirValeurNumerique(genre, valeur) == ResultatSaisieValidee;
-    };
     attendues.EffectifRessources = [](int32_t& valeur) {
         return SaisirValeurNumerique(GenreValeurNumerique::Effectif, valeur) == ResultatSaisieValidee;
     };

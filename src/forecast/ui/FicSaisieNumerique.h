@@ -57,11 +57,9 @@ private:
 // Shows the window on the kind and the value; the value always receives the window's (the last accepted one).
 int32_t SaisirValeurNumerique(uint8_t genre, int32_t& valeur);
 
-// The entries that wait for this window: the MEF list's (kind and value), the resource lists' head count and
-// salary step, and the Edit menu's contribution of the selected teachers and students per group of the selected
-// subjects.
+// The entries that wait for this window: the resource lists' head count and salary step, and the Edit menu's
+// contribution of the selected teachers and students per group of the selected subjects.
 struct TSaisiesNumeriquesAttendues {
-    std::function<bool(const QRect& rectangle, uint8_t genre, int32_t& valeur)>& ListeMEF;
     std::function<bool(int32_t& valeur)>& EffectifRessources;
     std::function<bool(int32_t& valeur)>& EchelonRessources;
     std::function<void()>& AffecterApport;

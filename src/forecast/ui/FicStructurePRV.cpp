@@ -60,32 +60,40 @@ constexpr TColor CouleurTotaux = 4504571;   // red 251, green 187, blue 68
 constexpr int32_t FixedRows = 2;
 constexpr int32_t IndexDisciplineLibelleNom = 6;
 
-using TColonneStructure = TColonnePrevision;
+// A column with its hint and its title: the lower title of a column under a group title (group 1 classes, 2
+// groups), else the title over both rows (the class column's by the computation mode).
+struct TColonneStructure {
+    const char* Nom;
+    int32_t Largeur;
+    const char* Conseil;
+    const char* Titre;
+    uint32_t Groupe;
+};
 constexpr std::array<TColonneStructure, 12> Colonnes = {{
-    {C::Matiere, 210, "FicStructurePRVHintColMatiere"},
-    {C::Discipline, 120, "FicStructurePRVHintColDiscipline"},
-    {C::Classe, 140, ""},
-    {C::Effectif, 60, "FicStructurePRVHinColEffectift"},
-    {C::Ponderation, 50, "FicStructurePRVHintColPonderation"},
-    {C::DureeClasse, 50, "FicStructurePRVHintColDureeClasse"},
-    {C::NombreClasses, 50, "FicStructurePRVHintColNombreClasses"},
-    {C::DureeDedoublee, 50, "FicStructurePRVHintColDureeDedoublee"},
-    {C::DureeReduite, 50, "FicStructurePRVHintColDureeReduite"},
-    {C::NombreGroupes, 50, "FicStructurePRVHintColNombreGroupes"},
-    {C::Besoins, 70, "FicStructurePRVHintColBesoins"},
-    {C::BesoinsPonderes, 70, "FicStructurePRVHintColBesoinsPonderes"},
+    {C::Matiere, 210, "FicStructurePRVHintColMatiere", "WinAffStructurePrevTitreColMatiere", 0},
+    {C::Discipline, 120, "FicStructurePRVHintColDiscipline", "WinAffStructurePrevTitreColDiscipline", 0},
+    {C::Classe, 140, "", "", 0},
+    {C::Effectif, 60, "FicStructurePRVHinColEffectift", "WinAffStructurePrevTitreColEffectif", 0},
+    {C::Ponderation, 50, "FicStructurePRVHintColPonderation", "WinAffStructurePrevTitreColPonderation", 0},
+    {C::DureeClasse, 50, "FicStructurePRVHintColDureeClasse", "WinAffStructurePrevTitreColHeures", 1},
+    {C::NombreClasses, 50, "FicStructurePRVHintColNombreClasses", "WinAffStructurePrevTitreColNbClasses", 1},
+    {C::DureeDedoublee, 50, "FicStructurePRVHintColDureeDedoublee", "WinAffStructurePrevTitreColHDdb", 2},
+    {C::DureeReduite, 50, "FicStructurePRVHintColDureeReduite", "WinAffStructurePrevTitreColHRed", 2},
+    {C::NombreGroupes, 50, "FicStructurePRVHintColNombreGroupes", "WinAffStructurePrevTitreColNbGroupes", 2},
+    {C::Besoins, 70, "FicStructurePRVHintColBesoins", "WinAffStructurePrevTitreColBesoins", 0},
+    {C::BesoinsPonderes, 70, "FicStructurePRVHintColBesoinsPonderes", "WinAffStructurePrevTitreColBesPond", 0},
 }};
+
+const TColonneStructure& Colonne(const std::string& nom)
+{
+    for (const TColonneStructure& c : Colonnes)
+        if (nom == c.Nom)
+            return c;
+    return Colonnes.back();
+}
 
 bool Est(const std::string& a, const char* b) { return a == b; }
 
-// The grid column showing a named column; -1 when hidden.
-int32_t ColonneGrille(const TVokStringList* l, const std::string& nom)
-{
-    for (int32_t c = 0; c < l->ColCount(); ++c)
-        if (l->NomColonneVisible(c + 1) == nom)
-            return c;
-    return -1;
-}
 
 std::string TexteDuree(double d) { return TOutilDuree::DureeEnChaine(TypeDuree{d}); }
 
@@ -478,34 +486,15 @@ void TFicheStructurePRV::DefinirColonnesStructure()
     const bool parClasse = ParClassesPrev();
     for (const fsp::TColonneStructure& c : fsp::Colonnes) {
         const std::string nom = c.Nom;
-        std::string conseil = c.Cle;
+        std::string conseil = c.Conseil;
         if (nom == fsp::C::Classe)
             conseil = parClasse ? "FicStructurePRVHinColClasse" : "FicStructurePRVHintColMef";
-        ListeEffectif->AjouterColonne(
-            nom, c.Largeur,
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
-                DessinerTitre(nom, l, ligne, rect);
-            },
-            nullptr,
-            [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
-                DessinerCellule(nom, l, ligne, rect, etat);
-            },
-            [this, nom](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
-                ActionCellule(nom, ligne, continuer);
-            },
-            TraduireCle(conseil));
-        ListeTotaux->AjouterColonne(nom, c.Largeur, nullptr, nullptr,
-                                    [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {
-                                        DessinerTotal(nom, l, rect);
-                                    },
-                                    nullptr, "");
+        AjouterColonneNommee(ListeEffectif, nom, c.Largeur, TraduireCle(conseil));
+        AjouterColonneTotal(ListeTotaux, nom, c.Largeur);
     }
-    TVokStringList* l = ListeEffectif->Liste();
-    l->AffecterFusion(fsp::C::DureeClasse, 0, 1);
-    l->AffecterFusion(fsp::C::NombreClasses, 0, 1);
-    l->AffecterFusion(fsp::C::DureeDedoublee, 0, 2);
-    l->AffecterFusion(fsp::C::DureeReduite, 0, 2);
-    l->AffecterFusion(fsp::C::NombreGroupes, 0, 2);
+    for (const fsp::TColonneStructure& c : fsp::Colonnes)
+        if (c.Groupe != 0)
+            ListeEffectif->Liste()->AffecterFusion(c.Nom, 0, c.Groupe);
 }
 
 void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l, int32_t ligne, QRect& rect)
@@ -513,44 +502,23 @@ void TFicheStructurePRV::DessinerTitre(const std::string& nom, TVokStringList* l
     QPainter* p = l ? l->Canvas() : nullptr;
     if (p == nullptr || ligne < 0 || ligne > 1)
         return;
-    const int32_t position = fsp::ColonneGrille(l, nom) + 1;
-    const bool basse = fsp::Est(nom, fsp::C::DureeClasse) || fsp::Est(nom, fsp::C::NombreClasses) ||
-                       fsp::Est(nom, fsp::C::DureeDedoublee) || fsp::Est(nom, fsp::C::DureeReduite) ||
-                       fsp::Est(nom, fsp::C::NombreGroupes);
+    const int32_t position = ColonneGrillePrevision(l, nom) + 1;
+    const fsp::TColonneStructure& colonne = fsp::Colonne(nom);
     // Under the two group titles each column has its own lower title; the others span both rows.
     QRect zone = rect;
     std::string cle;
-    if (basse && ligne == 1) {
-        if (fsp::Est(nom, fsp::C::DureeClasse))
-            cle = "WinAffStructurePrevTitreColHeures";
-        else if (fsp::Est(nom, fsp::C::NombreClasses))
-            cle = "WinAffStructurePrevTitreColNbClasses";
-        else if (fsp::Est(nom, fsp::C::DureeDedoublee))
-            cle = "WinAffStructurePrevTitreColHDdb";
-        else if (fsp::Est(nom, fsp::C::DureeReduite))
-            cle = "WinAffStructurePrevTitreColHRed";
-        else
-            cle = "WinAffStructurePrevTitreColNbGroupes";
+    if (colonne.Groupe != 0 && ligne == 1) {
+        cle = colonne.Titre;
     } else {
         const uint32_t fusion = l->RectangleFusionne(nom, position, ligne, zone);
         if (fusion == 1)
             cle = "WinAffStructurePrevTitreColClasses";
         else if (fusion == 2)
             cle = "WinAffStructurePrevTitreColGroupes";
-        else if (fsp::Est(nom, fsp::C::Matiere))
-            cle = "WinAffStructurePrevTitreColMatiere";
-        else if (fsp::Est(nom, fsp::C::Discipline))
-            cle = "WinAffStructurePrevTitreColDiscipline";
         else if (fsp::Est(nom, fsp::C::Classe))
             cle = ParClassesPrev() ? "WinAffStructurePrevTitreColMefClasse" : "WinAffStructurePrevTitreColMef";
-        else if (fsp::Est(nom, fsp::C::Effectif))
-            cle = "WinAffStructurePrevTitreColEffectif";
-        else if (fsp::Est(nom, fsp::C::Ponderation))
-            cle = "WinAffStructurePrevTitreColPonderation";
-        else if (fsp::Est(nom, fsp::C::Besoins))
-            cle = "WinAffStructurePrevTitreColBesoins";
         else
-            cle = "WinAffStructurePrevTitreColBesPond";
+            cle = colonne.Titre;
     }
     p->save();
     MettreEnGras(*p);
@@ -776,7 +744,7 @@ void TFicheStructurePRV::ActionCellule(const std::string& nom, int32_t ligneGril
     const TLigneStructurePrev l = *lp;
     const bool structure = Modele().EstLigneStructure(l);
     const bool consultation = ModeConsultation();
-    const int32_t colonneGrille = fsp::ColonneGrille(ListeEffectif->Liste(), nom);
+    const int32_t colonneGrille = ColonneGrillePrevision(ListeEffectif->Liste(), nom);
     if (ParClassesPrev()) {
         if (!structure || consultation) {
             if (!structure)
@@ -896,7 +864,7 @@ int32_t TFicheStructurePRV::DecalageEdition(const std::string& nom, int32_t lign
 
 bool TFicheStructurePRV::SourisSurCartouche(const std::string& nom, int32_t ligneGrille, QPoint point) const
 {
-    const int32_t colonne = fsp::ColonneGrille(ListeEffectif->Liste(), nom);
+    const int32_t colonne = ColonneGrillePrevision(ListeEffectif->Liste(), nom);
     if (colonne < 0)
         return false;
     QRect cellule = ListeEffectif->Liste()->RectangleCellule(colonne, ligneGrille);

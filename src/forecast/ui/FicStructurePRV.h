@@ -80,7 +80,7 @@ public:
     void BoutonDegrouperClick();
     void BtnCalculNombreStructuresClick();
     // What a click on a cell of the structure list does; `continuer` asks for the entry to go on below.
-    void ActionCellule(const std::string& colonne, int32_t ligneGrille, bool& continuer);
+    void ActionCellule(const std::string& colonne, int32_t ligneGrille, bool& continuer) override;
     // Rows the entry moves down after a number typed in a column of counts (by MEF).
     int32_t DecalageEdition(const std::string& colonne, int32_t ligneGrille) const;
     // The hint of a cell (data row from 1), and whether the cell gives one.
@@ -112,9 +112,10 @@ private:
     bool Basculer(int32_t ligneGrille);
     bool EstDansSousGroupe(size_t position) const;
     // The cell's drawing, its title's and the totals row's.
-    void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect, uint8_t etat);
-    void DessinerTitre(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect);
-    void DessinerTotal(const std::string& colonne, TVokStringList* liste, QRect& rect);
+    void DessinerCellule(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect,
+                         uint8_t etat) override;
+    void DessinerTitre(const std::string& colonne, TVokStringList* liste, int32_t ligne, QRect& rect) override;
+    void DessinerTotal(const std::string& colonne, TVokStringList* liste, QRect& rect) override;
     // An in-place number over a cell; false when cancelled or empty.
     bool SaisirNombre(int32_t colonneGrille, int32_t ligneGrille, int32_t valeur, int32_t& saisi, int32_t decalage = 0);
     bool NombreStructuresExcessif(const TLigneStructurePrev& l) const;

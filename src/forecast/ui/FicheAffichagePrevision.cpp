@@ -22,14 +22,17 @@ void TFicheAffichagePrevision::Placer(const TypeTailleAffichage& tailles, const 
         return;
     FPanneau->setGeometry(rectangle.Gauche, rectangle.Haut, std::max(0, rectangle.Droite - rectangle.Gauche),
                           std::max(0, rectangle.Bas - rectangle.Haut));
-    FPanneau->show();
+    if (FVisibilite == VisibilitePanneau::AuPlacement)
+        FPanneau->show();
     Disposer();
 }
 
-TQxSkinPanel* TFicheAffichagePrevision::CreerPanneau(const char* nom, RetaillagePanneau retaillage)
+TQxSkinPanel* TFicheAffichagePrevision::CreerPanneau(const char* nom, RetaillagePanneau retaillage,
+                                                    VisibilitePanneau visibilite)
 {
     TQxSkinPanel* panneau = PanneauSansBord(this, nom);
     FPanneau = panneau;
+    FVisibilite = visibilite;
     FControleHeberge = panneau;
     if (retaillage == RetaillagePanneau::Avant)
         panneau->OnPreResize = [this](QObject*) { Disposer(); };
@@ -95,6 +98,33 @@ void TFicheAffichageStructurePrevision::RelireMode() { FMode = ModeCalculStructu
 void TFicheAffichageStructurePrevision::AfficherTitreEtMode()
 {
     FTitre->SetCaption(QString::fromStdString(TitreAffichage("", 0, "") + " (" + LibelleMode() + ")"));
+}
+
+void TFicheAffichageStructurePrevision::AjouterColonneNommee(TQxSkinListe* liste, const std::string& nom,
+                                                             int32_t largeur, const std::string& conseil)
+{
+    liste->AjouterColonne(
+        nom, largeur,
+        [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState) {
+            DessinerTitre(nom, l, ligne, rect);
+        },
+        nullptr,
+        [this, nom](TVokStringList* l, int32_t, int32_t ligne, QRect& rect, TListVokDrawState etat) {
+            DessinerCellule(nom, l, ligne, rect, etat);
+        },
+        [this, nom](TVokStringList*, int32_t, int32_t ligne, TypeToucheDeValidation&, bool& continuer) {
+            ActionCellule(nom, ligne, continuer);
+        },
+        conseil);
+}
+
+void TFicheAffichageStructurePrevision::AjouterColonneTotal(TQxSkinListe* totaux, const std::string& nom,
+                                                            int32_t largeur)
+{
+    totaux->AjouterColonne(
+        nom, largeur, nullptr, nullptr,
+        [this, nom](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) { DessinerTotal(nom, l, rect); },
+        nullptr, "");
 }
 
 std::string TFicheAffichageStructurePrevision::LibelleMode() const

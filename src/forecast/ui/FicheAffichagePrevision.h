@@ -15,6 +15,7 @@
 
 class QRect;
 class TQxSkinPanel;
+class TQxSkinListe;
 class TQxSkinPanelTitre;
 class TVokStringList;
 
@@ -39,12 +40,18 @@ protected:
     // When the panel's content is laid out besides each placing: at each resize of the panel, before or after the
     // panel takes its new size.
     enum class RetaillagePanneau : uint8_t { Aucun, Avant, Apres };
+    // Whether the panel is shown at each placing, or by the display when it has something to show.
+    enum class VisibilitePanneau : uint8_t { AuPlacement, ParContenu };
     // The panel that fills the display, made, named and hosted by the display.
-    TQxSkinPanel* CreerPanneau(const char* nom, RetaillagePanneau retaillage);
+    TQxSkinPanel* CreerPanneau(const char* nom, RetaillagePanneau retaillage,
+                               VisibilitePanneau visibilite = VisibilitePanneau::AuPlacement);
 
     TQxSkinPanel* FPanneau = nullptr;
     // Made by the derived display, on the panel or inside it.
     TQxSkinPanelTitre* FTitre = nullptr;
+
+private:
+    VisibilitePanneau FVisibilite = VisibilitePanneau::AuPlacement;
 };
 
 // A cell of a totals row or column of the forecast's lists: the list's colour of rank `couleur` behind (its dark
@@ -74,6 +81,19 @@ protected:
     std::string LibelleMode() const;
     // The title panel showing the display's title and its mode.
     void AfficherTitreEtMode();
+
+    // A named column of the display's list: its titles and data cells drawn, and a click or an entry on a cell
+    // handled, by the display's routines told the column's name; the column of that name of the totals strip
+    // under the list, drawn by its routine.
+    void AjouterColonneNommee(TQxSkinListe* liste, const std::string& nom, int32_t largeur, const std::string& conseil);
+    void AjouterColonneTotal(TQxSkinListe* totaux, const std::string& nom, int32_t largeur);
+    virtual void DessinerTitre(const std::string& /*colonne*/, TVokStringList* /*liste*/, int32_t /*ligne*/,
+                               QRect& /*rect*/) {}
+    virtual void DessinerCellule(const std::string& /*colonne*/, TVokStringList* /*liste*/, int32_t /*ligne*/,
+                                 QRect& /*rect*/, uint8_t /*etat*/) {}
+    virtual void DessinerTotal(const std::string& /*colonne*/, TVokStringList* /*liste*/, QRect& /*rect*/) {}
+    // `continuer` asks for the entry to go on below.
+    virtual void ActionCellule(const std::string& /*colonne*/, int32_t /*ligneGrille*/, bool& /*continuer*/) {}
 
 private:
     QPointer<TFormAffichageVOK>& FInstance;

@@ -73,21 +73,13 @@ TFicheAffichageServiceClasse::~TFicheAffichageServiceClasse()
         fasc::Instance = nullptr;
 }
 
-void TFicheAffichageServiceClasse::Sortir()
-{
-    FTitres.clear();
-    TFicheAffichageServices::Sortir();
-}
-
 void TFicheAffichageServiceClasse::DefinirColonnes()
 {
-    FTitres.clear();
     SupprimerColonnesServices();
     for (const TColonneDeclareeService& c : fasc::Colonnes) {
         if (std::string_view(c.Nom) == fasc::ColonneModalite && !GestionModalites())
             continue;
-        FTitres.push_back(TraduireCle(c.Titre));
-        AjouterColonneService(c.Nom, c.Largeur, c.Cle, FTitres.back(), c.Conseil);
+        AjouterColonneService(c);
     }
     AppliquerColonnes();
 }

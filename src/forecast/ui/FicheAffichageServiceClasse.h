@@ -15,12 +15,9 @@ public:
     explicit TFicheAffichageServiceClasse(QWidget* parent = nullptr);
     ~TFicheAffichageServiceClasse() override;
 
-    void Sortir() override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
     // The columns in the order, widths and choice of the column definitions of the current workgroup.
     void AppliquerColonnes();
-    // The column titles, in the order the columns were declared.
-    const std::vector<std::string>& TitresColonnes() const { return FTitres; }
 
 protected:
     void DefinirColonnes() override;
@@ -30,7 +27,6 @@ protected:
 private:
     void MemoriserColonnes();
 
-    std::vector<std::string> FTitres;
     bool FApplicationColonnes = false;
 };
 

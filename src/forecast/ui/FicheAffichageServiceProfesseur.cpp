@@ -59,23 +59,13 @@ constexpr std::array<TColonneDeclareeService, 14> Colonnes = {{
 // Widths by the display's size step 1 to 7.
 int32_t LargeurColonne(const std::string& nom, uint8_t etape)
 {
-    static constexpr int32_t discipline[] = {50, 55, 65, 90, 117, 144, 211};
-    static constexpr int32_t noms[] = {55, 65, 80, 96, 121, 140, 219};
-    static constexpr int32_t modalite[] = {35, 50, 50, 50, 50, 50, 50};
-    static constexpr int32_t alternance[] = {30, 30, 35, 40, 45, 50, 55};
-    static constexpr int32_t heures[] = {40, 45, 55, 58, 58, 58, 58};
-    const size_t i = size_t(std::clamp<uint8_t>(etape, 1, 7) - 1);
-    if (nom == "1")
-        return discipline[i];
-    if (nom == "2" || nom == "3" || nom == "4")
-        return noms[i];
-    if (nom == "5")
-        return modalite[i];
-    if (nom == "7")
-        return alternance[i];
-    if (nom == "16" || nom == ColonneTRMD)
-        return 65;
-    return heures[i];
+    return LargeurParEtape(nom, etape,
+                           {{{"1"}, {50, 55, 65, 90, 117, 144, 211}},
+                            {{"2", "3", "4"}, {55, 65, 80, 96, 121, 140, 219}},
+                            {{"5"}, {35, 50, 50, 50, 50, 50, 50}},
+                            {{"7"}, {30, 30, 35, 40, 45, 50, 55}},
+                            {{"16", ColonneTRMD}, {65, 65, 65, 65, 65, 65, 65}}},
+                           {40, 45, 55, 58, 58, 58, 58});
 }
 
 const char* CleTotal(const std::string& nom)
@@ -158,29 +148,21 @@ void TFicheAffichageServiceProfesseur::Entrer()
     TFicheAffichageServices::Entrer();
 }
 
-void TFicheAffichageServiceProfesseur::Sortir()
-{
-    FTitres.clear();
-    TFicheAffichageServices::Sortir();
-}
-
 void TFicheAffichageServiceProfesseur::DefinirColonnes()
 {
     const bool trmd = AffService::ReglagesAffService().AvecBesoinsTRMD;
-    FTitres.clear();
     SupprimerColonnesServices();
     ListeTotaux->SupprimerColonnes();
     for (const TColonneDeclareeService& c : fasp::Colonnes) {
         const std::string nom = c.Nom;
         if (nom == fasp::ColonneTRMD && !trmd)
             continue;
-        FTitres.push_back(TraduireCle(c.Titre));
         TRoutineDessinColonne titre;
         if (nom == "16" || nom == fasp::ColonneTRMD) {
             // The shared needs title on the first row, over both needs columns when the TRMD one exists; each
             // column's own under it.
-            titre = [texte = FTitres.back(), trmd](TVokStringList* l, int32_t, int32_t ligne, QRect& rect,
-                                                   TListVokDrawState) {
+            titre = [texte = TraduireCle(c.Titre), trmd](TVokStringList* l, int32_t, int32_t ligne, QRect& rect,
+                                                         TListVokDrawState) {
                 if (ligne != 0) {
                     DessinerTitreService(l, rect, texte);
                     return;
@@ -195,7 +177,7 @@ void TFicheAffichageServiceProfesseur::DefinirColonnes()
                 DessinerTitreService(l, zone, TraduireCle("FicAffServiceProfesseurBesoins"));
             };
         }
-        AjouterColonneService(nom, c.Largeur, c.Cle, FTitres.back(), c.Conseil, std::move(titre));
+        AjouterColonneService(c, std::move(titre));
         ListeTotaux->AjouterColonne(
             nom, c.Largeur, nullptr, nullptr,
             [cle = c.Total](TVokStringList* l, int32_t, int32_t, QRect& rect, TListVokDrawState) {

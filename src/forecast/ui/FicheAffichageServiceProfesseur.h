@@ -18,11 +18,8 @@ public:
     ~TFicheAffichageServiceProfesseur() override;
 
     void Entrer() override;
-    void Sortir() override;
     void GetTailleNecessaire(const TypeTailleAffichage& tailles, int32_t& largeur, int32_t& hauteur) override;
     void ComboPonderationChange(int32_t choix);
-    // The column titles, in the order the columns were declared.
-    const std::vector<std::string>& TitresColonnes() const { return FTitres; }
 
     TQxSkinListe* ListeTotaux = nullptr;
     TQxbsSkinComboBox* ComboPonderation = nullptr;
@@ -35,8 +32,6 @@ protected:
 private:
     void DimensionnerColonnes();
     void PlacerChoixPonderation();
-
-    std::vector<std::string> FTitres;
 };
 
 // Whether the TRMD needs column exists: the forecast structures give some discipline of their own.

@@ -185,6 +185,7 @@ void TFicheAffichageServices::Entrer()
 
 void TFicheAffichageServices::Sortir()
 {
+    FTitres.clear();
     LibererTableServices();
     FLignesDesCours.clear();
     FLignesDesGroupes.clear();
@@ -345,17 +346,19 @@ void TFicheAffichageServices::SupprimerColonnesServices()
     ListeServices->SupprimerColonnes();
     FNomsConseil.clear();
     FClesConseil.clear();
+    FTitres.clear();
 }
 
-void TFicheAffichageServices::AjouterColonneService(const std::string& nom, int32_t largeur, const std::string& cle,
-                                                    const std::string& titreTexte, bool conseil,
+void TFicheAffichageServices::AjouterColonneService(const TColonneDeclareeService& declaree,
                                                     TRoutineDessinColonne titre)
 {
+    const std::string nom = declaree.Nom, cle = declaree.Cle;
+    FTitres.push_back(TraduireCle(declaree.Titre));
     ListeServices->AjouterColonne(
-        nom, largeur,
+        nom, declaree.Largeur,
         titre ? std::move(titre)
-              : TRoutineDessinColonne([texte = titreTexte](TVokStringList* l, int32_t colonne, int32_t, QRect& rect,
-                                                        TListVokDrawState) {
+              : TRoutineDessinColonne([texte = FTitres.back()](TVokStringList* l, int32_t colonne, int32_t, QRect& rect,
+                                                            TListVokDrawState) {
                     DessinerTitreService(l, ZoneSurLignesTitres(l, colonne, rect), texte);
                 }),
         nullptr,
@@ -367,7 +370,7 @@ void TFicheAffichageServices::AjouterColonneService(const std::string& nom, int3
             CliquerLigneService(ligne);
         },
         TraduireCle(cle));
-    if (conseil) {
+    if (declaree.Conseil) {
         FNomsConseil.push_back(nom);
         FClesConseil.push_back(cle);
     }

@@ -65,6 +65,8 @@ public:
     const std::vector<uint32_t>& LignesDesCours() const { return FLignesDesCours; }
     const std::vector<uint32_t>& LignesDesGroupes() const { return FLignesDesGroupes; }
     const std::vector<uint32_t>& CoursSelectionnes() const { return FCours; }
+    // The column titles, in the order the columns were declared.
+    const std::vector<std::string>& TitresColonnes() const { return FTitres; }
 
     TQxSkinListe* ListeServices = nullptr;
 
@@ -76,10 +78,10 @@ protected:
     // The depth kept between openings.
     uint8_t& Niveau() const;
     void SupprimerColonnesServices();
-    // A column of the list whose cells are the cells of the service key `cle`, titled by `titre` (the text
-    // over every title row without one); `conseil`: the cell's text is its hint too (shown when it does not fit).
-    void AjouterColonneService(const std::string& nom, int32_t largeur, const std::string& cle,
-                               const std::string& titreTexte, bool conseil, TRoutineDessinColonne titre = nullptr);
+    // A declared column of the list whose cells are the cells of its service key, titled by `titre` (its title's
+    // text over every title row without one); its hint is the cell's text too (shown when it does not fit) when
+    // the column asks.
+    void AjouterColonneService(const TColonneDeclareeService& declaree, TRoutineDessinColonne titre = nullptr);
     // The title centred and bold in a zone; the zone of a column's cell over every title row.
     static void DessinerTitreService(TVokStringList* liste, const QRect& zone, const std::string& titre);
     static QRect ZoneSurLignesTitres(TVokStringList* liste, int32_t colonne, const QRect& rect);
@@ -93,6 +95,7 @@ private:
     bool FEnSelection = false;
     std::vector<std::string> FClesConseil; // per column name: the service key whose text is the hint
     std::vector<std::string> FNomsConseil;
+    std::vector<std::string> FTitres;
     std::vector<uint32_t> FLignesDesCours, FLignesDesGroupes, FCours;
 };
 

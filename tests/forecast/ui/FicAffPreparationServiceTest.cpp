@@ -99,7 +99,7 @@ protected:
         fiche.release();
         fiche = std::make_unique<TFichePreparationService>();
         fiche->resize(600, 500);
-        fiche->PanelFondServicesPRV->setGeometry(0, 0, 600, 500);
+        fiche->Panneau()->setGeometry(0, 0, 600, 500);
         fiche->Entrer();
     }
     int32_t Lignes() const { return fiche->ListeServicesPRV->RowCount() - 1; }
@@ -128,7 +128,7 @@ TEST_F(FicAffPreparationServiceTest, TheServicesOfTheChosenClassShowUnderItsMEFB
     Ouvrir({classe1});
     EXPECT_TRUE(AffichagePreparationServiceActif);
     EXPECT_TRUE(CrochetsDeLaListeClasses().PreparationServicesAffichee());
-    EXPECT_FALSE(fiche->PanelFondServicesPRV->isHidden());
+    EXPECT_FALSE(fiche->Panneau()->isHidden());
     // Services tied to no MEF come first, in the common group; the MEF's band follows.
     ASSERT_EQ(Lignes(), 3);
     EXPECT_EQ(LigneDe("ANGLAIS"), 1);
@@ -137,7 +137,7 @@ TEST_F(FicAffPreparationServiceTest, TheServicesOfTheChosenClassShowUnderItsMEFB
     EXPECT_EQ(fiche->TexteCellule("ColDureeClasseEntiere", 2), TexteDureePreparation(3 * H));
     EXPECT_EQ(fiche->TexteCellule("ColDureeReduite", 2), "") << "a duration of 0 is left blank";
     EXPECT_NE(fiche->TexteCellule("ColNombreCours", 2), "-") << "the service's hours are cut into courses";
-    const std::string titre = fiche->PanelTitreServicesPRV->Caption().toStdString();
+    const std::string titre = fiche->Bandeau()->Caption().toStdString();
     EXPECT_EQ(titre.rfind("      ", 0), 0u) << titre;
     EXPECT_NE(titre.find(NomClasse(classe1) + " (A1/X)"), std::string::npos) << titre;
     fiche->Sortir();
@@ -164,7 +164,7 @@ TEST_F(FicAffPreparationServiceTest, ASubjectTaughtAsETPInGEPIsMarked)
 TEST_F(FicAffPreparationServiceTest, NoChosenClassLeavesThePanelHidden)
 {
     Ouvrir({});
-    EXPECT_TRUE(fiche->PanelFondServicesPRV->isHidden());
+    EXPECT_TRUE(fiche->Panneau()->isHidden());
     EXPECT_EQ(NombreLignesPreparationAffichees(), 0u);
 }
 

@@ -126,7 +126,10 @@ TEST_F(FicAffPrevisionTRMDTest, TheRowTotalsAndGapsAndTheirColours)
 
     // A new HSA of 2: columns "8", "11", "12", the totals and the HS gap follow at once.
     TaperEnsuite("2,00");
-    fiche->ActionCellule("8", 3);
+    // The entry stops at the cell clicked.
+    bool continuer = true;
+    fiche->ActionCellule("8", 3, continuer);
+    EXPECT_FALSE(continuer);
     EXPECT_NEAR(HSADeDiscipline(maths), 2 * Heure, 1e-9);
     EXPECT_TRUE(ToutesBasesModifiees);
     EXPECT_EQ(fiche->TexteCellule("8", 0), "2,00");
@@ -189,7 +192,8 @@ TEST_F(FicAffPrevisionTRMDTest, InConsultationModeNothingCanBeTyped)
     EXPECT_FALSE(fiche->PanelTotalDGH->isEnabled());
     EXPECT_FALSE(fiche->PanelHSASaisir->isEnabled());
     EXPECT_FALSE(fiche->ListeTRMD->SurRequeteModification(nullptr, {0, 3}));
-    fiche->ActionCellule("8", 3);
+    bool continuer = true;
+    fiche->ActionCellule("8", 3, continuer);
     fiche->PanelTotalDGHDblClick();
     EXPECT_EQ(ChampDureeOuvert(), nullptr);
     EXPECT_EQ(HSADeDiscipline(maths), 0);

@@ -154,13 +154,13 @@ TEST_F(FicDetailMEFTest, WithoutSelectionNothingShowsAndASelectedMefShowsItsServ
     Ouvrir();
     EXPECT_TRUE(fiche->Entree());
     EXPECT_FALSE(fiche->VisibleEnEntrant());
-    EXPECT_TRUE(fiche->PanelFondDetailMef->isHidden());
+    EXPECT_TRUE(fiche->Panneau()->isHidden());
     EXPECT_EQ(fiche->NombreLignesDonnees(), 0);
 
     Selectionner({a});
     EXPECT_TRUE(fiche->VisibleEnEntrant());
     fiche->Actualiser(1);
-    EXPECT_FALSE(fiche->PanelFondDetailMef->isHidden());
+    EXPECT_FALSE(fiche->Panneau()->isHidden());
     ASSERT_EQ(fiche->NombreLignesDonnees(), 2);
     EXPECT_EQ(fiche->LigneCreation(), 2);
     EXPECT_EQ(fiche->ListeDetailMef->NombreColonnes(), 14);

@@ -174,7 +174,7 @@ protected:
             AjouterDansListeTriee(CodeClasse(c, 0), selection);
         fiche = std::make_unique<TFichePreparationService>();
         fiche->resize(600, 500);
-        fiche->PanelFondServicesPRV->setGeometry(0, 0, 600, 500);
+        fiche->Panneau()->setGeometry(0, 0, 600, 500);
         fiche->Entrer();
     }
     static std::vector<std::string> Textes(const std::vector<L>& lignes)

@@ -138,11 +138,10 @@ protected:
 
 TEST_F(SaisieNumeriqueCommandes, TheEditMenuGivesTheTypedValueToTheWholeSelection)
 {
-    std::function<bool(const QRect&, uint8_t, int32_t&)> mef;
     std::function<bool(int32_t&)> effectif, echelon;
     std::function<void()> apport, elevesParGroupe;
-    InscrireFicSaisieNumerique({mef, effectif, echelon, apport, elevesParGroupe});
-    ASSERT_TRUE(mef && effectif && echelon && apport && elevesParGroupe);
+    InscrireFicSaisieNumerique({effectif, echelon, apport, elevesParGroupe});
+    ASSERT_TRUE(effectif && echelon && apport && elevesParGroupe);
     const vok::test::GardeValeur<bool> modifiee(ToutesBasesModifiees, false);
     std::vector<uint32_t> profs, matieres;
     for (const char* nom : {"DUPONT", "MARTIN"}) {

@@ -60,7 +60,7 @@ protected:
         LibererSelectionsParGenre();
         TablesDeTest::TearDown();
     }
-    std::string Titre() const { return services->PanelTitreServicesPRV->Caption().toStdString(); }
+    std::string Titre() const { return services->Bandeau()->Caption().toStdString(); }
 
     uint32_t classe = 0;
     QWidget panneau;
@@ -76,12 +76,12 @@ TEST_F(RecuperationPreparationTest, TheRecoveryDropsTheShownClassFromTheServiceD
     liste->Liste()->SelectionnerLigne(static_cast<uint32_t>(PositionElementClasses(ContenuListeClasses, CodeClasse(classe, 0))));
     liste->ListePreparationClassesSurSelection();
     ASSERT_NE(Titre().find("6B"), std::string::npos) << Titre();
-    ASSERT_FALSE(services->PanelFondServicesPRV->isHidden());
+    ASSERT_FALSE(services->Panneau()->isHidden());
 
     liste->BtnRecupereClassesPrevClick();
     ASSERT_FALSE(cadre::Chercher(TableClasse, classe) && NomClasse(classe) == "6B") << "6B was replaced";
     EXPECT_EQ(Titre().find("6B"), std::string::npos) << Titre();
-    EXPECT_TRUE(services->PanelFondServicesPRV->isHidden());
+    EXPECT_TRUE(services->Panneau()->isHidden());
     EXPECT_EQ(InfosGenre(3).Selection.Nombre, 0u);
     EXPECT_EQ(liste->Liste()->NombreLignesSelectionnees(), 0);
 }
