@@ -171,6 +171,17 @@ struct AccesLiens : AccesTable<T, D> {
         return ParcourirLiens(D, LiensDuSecond(numero), Premier.membre, *Premier.table, routine);
     }
 
+    // The same walked on that end's index as it stands (ParcourirDepuisCleAvecLien): the next link is taken before
+    // the routine runs, so that a link the routine adds further on is met too; none for 0.
+    static bool MarcherSecondsDuPremier(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return MarcherDe(Premier, Second, numero, routine);
+    }
+    static bool MarcherPremiersDuSecond(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return MarcherDe(Second, Premier, numero, routine);
+    }
+
     // The same from the current record of the first (second) table; false without one.
     static bool ParcourirSecondsDuPremierCourant(const std::function<bool()>& routine)
     {
@@ -213,6 +224,14 @@ private:
     static std::vector<uint32_t> BoutsDe(const BoutDeLien& bout, const std::vector<uint32_t>& liens)
     {
         return Champs32De(D, liens, bout.membre);
+    }
+    static bool MarcherDe(const BoutDeLien& bout, const BoutDeLien& autre, uint32_t numero,
+                          const std::function<bool()>& routine)
+    {
+        return numero != 0 &&
+               ParcourirDepuisCleAvecLien(
+                   D, bout.index, [&](void* a) { Poser32(a, bout.membre, numero); },
+                   [&](const void* a) { return Lire32(a, bout.membre) == numero; }, autre.membre, *autre.table, routine);
     }
     static bool ParcourirDe(const BoutDeLien& bout, uint32_t numero, const std::function<bool()>& routine)
     {

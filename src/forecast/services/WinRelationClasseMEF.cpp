@@ -198,9 +198,7 @@ bool ChercherRelationClasseMEF(uint32_t classe, uint32_t mef)
 
 bool PourChaqueClasseDeMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationClasseMEF, IndexRelationClasseMEF::MEFClasse, [&](void* a) { Poser32(a, RcmMEF, mef); },
-        [&](const void* a) { return Lire32(a, RcmMEF) == mef; }, RcmClasse, TableClasse, routine);
+    return LiensRcm::MarcherPremiersDuSecond(mef, routine);
 }
 
 bool PourChaqueClasseDeMEFCourant(const std::function<bool()>& routine)
@@ -211,9 +209,7 @@ bool PourChaqueClasseDeMEFCourant(const std::function<bool()>& routine)
 
 bool PourChaqueMEFDeClasse(uint32_t classe, const std::function<bool()>& routine)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](void* a) { Poser32(a, RcmClasse, classe); },
-        [&](const void* a) { return Lire32(a, RcmClasse) == classe; }, RcmMEF, TableMEF, routine);
+    return LiensRcm::MarcherSecondsDuPremier(classe, routine);
 }
 
 bool PourChaqueMEFDeClasseCourante(const std::function<bool()>& routine)
@@ -224,12 +220,7 @@ bool PourChaqueMEFDeClasseCourante(const std::function<bool()>& routine)
 
 std::vector<uint32_t> MEFsSuivisParLaClasse(uint32_t classe)
 {
-    std::vector<uint32_t> mefs;
-    for (uint32_t n : NumerosDepuisCle(
-             TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](void* a) { Poser32(a, RcmClasse, classe); },
-             [&](const void* a) { return Lire32(a, RcmClasse) == classe; }))
-        mefs.push_back(SurArticle(TableRelationClasseMEF, n, 0u, [](void* a) { return static_cast<TRcm*>(a)->MEF; }));
-    return mefs;
+    return LiensRcm::SecondsDe(LiensRcm::LiensDuPremier(classe));
 }
 
 uint8_t ModaliteMatiereDansClasse(uint32_t matiere)

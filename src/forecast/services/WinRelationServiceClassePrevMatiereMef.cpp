@@ -51,22 +51,12 @@ using namespace liens_classe_prev_matiere_mef;
 
 bool PourChaqueLienMatiereMefDuServiceClassePrev(uint32_t service, const std::function<bool()>& action)
 {
-    return service != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
-               [service](void* a) { Poser32(a, LServiceC, service); },
-               [service](const void* a) { return Lire32(a, LServiceC) == service; }, LRelationC,
-               TableRelationMatiereMEF, action);
+    return LiensSCPM::MarcherSecondsDuPremier(service, action);
 }
 
 bool PourChaqueLienServiceClassePrevDeLaRelation(uint32_t relation, const std::function<bool()>& action)
 {
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::RelationService,
-               [relation](void* a) { Poser32(a, LRelationC, relation); },
-               [relation](const void* a) { return Lire32(a, LRelationC) == relation; }, LServiceC,
-               TableServiceClassePrev, action);
+    return LiensSCPM::MarcherPremiersDuSecond(relation, action);
 }
 
 bool ServiceClassePrevLieARelation(uint32_t service, uint32_t relation)

@@ -52,12 +52,7 @@ std::string TraceLienServiceMEF() { return TracerLienServiceMatiereMEFCourant(1)
 
 bool LiensDuService(uint32_t service, const std::function<bool()>& action)
 {
-    return service != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-               [service](void* a) { Poser32(a, LServiceMEF, service); },
-               [service](const void* a) { return Lire32(a, LServiceMEF) == service; }, LRelationServiceMEF, TableRelationMatiereMEF,
-               action);
+    return LiensSMM::MarcherSecondsDuPremier(service, action);
 }
 
 uint32_t MEFDeRelationSMM(uint32_t relation)
@@ -139,12 +134,7 @@ bool ModifierRelationLienServiceMatiereMEF(uint32_t relation)
 
 bool PourChaqueServiceDeLaRelationMatiereMEF(uint32_t relation, const std::function<bool()>& action)
 {
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::RelationService,
-               [relation](void* a) { Poser32(a, LRelationServiceMEF, relation); },
-               [relation](const void* a) { return Lire32(a, LRelationServiceMEF) == relation; }, LServiceMEF,
-               TableServicePrevisionnel, action);
+    return LiensSMM::MarcherPremiersDuSecond(relation, action);
 }
 
 bool PourChaqueServiceDeLaRelationMatiereMEFCourante(const std::function<bool()>& action)
