@@ -142,9 +142,8 @@ using namespace classes_mef;
 
 // A merged pair already here is the destination's.
 constinit const Table TableRelationClasseMEF =
-    TablePrevision<TRcm, "RelationClasseMEF", "la relationClasseMEF">::DecrirePaires(
-        0x3A, LiensRcm::IndexPaire, LiensRcm::DispositionsPaire, LiensRcm::TraceBouts, LiensRcm::References, RcmClasse,
-        IndexRelationClasseMEF::ClasseMEF, {.verifierCourant = VerifierRelationClasseMEFCourante});
+    TablePrevision<TRcm, "RelationClasseMEF", "la relationClasseMEF">::DecrireLiens<LiensRcm>(
+        0x3A, {.verifierCourant = VerifierRelationClasseMEFCourante});
 
 void InscrireTableRelationClasseMEF()
 {

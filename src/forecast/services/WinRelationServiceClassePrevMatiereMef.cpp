@@ -75,10 +75,8 @@ bool DelierServiceClassePrevDeRelation(uint32_t service, uint32_t relation)
 // A pair the destination holds already is matched, not added.
 constinit const Table TableRelationServiceClassePrevMatiereMef =
     TablePrevision<TLienSCPM, "RelationServiceClassePrevMatiereMef",
-                   "le RelationServiceClassePrevMatiereMef">::DecrirePaires(
-        0x8A, LiensSCPM::IndexPaire, LiensSCPM::DispositionsPaire, LiensSCPM::TraceBouts, LiensSCPM::References,
-        LServiceC, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
-        {.verifier = VerifierRelationsServiceClassePrevMatiereMef});
+                   "le RelationServiceClassePrevMatiereMef">::DecrireLiens<LiensSCPM>(
+        0x8A, {.verifier = VerifierRelationsServiceClassePrevMatiereMef});
 
 void InscrireTableRelationsServiceClassePrevMatiereMef()
 {

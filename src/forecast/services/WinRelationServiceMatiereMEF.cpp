@@ -68,10 +68,8 @@ using namespace liens_services_matiere_mef;
 
 // A pair the destination holds already is matched, not added.
 constinit const Table TableRelationServiceMatiereMEF =
-    TablePrevision<TLienServiceMEF, "RelationServiceMatiereMEF", "la relationServiceMatiereMEF">::DecrirePaires(
-        0x76, LiensSMM::IndexPaire, LiensSMM::DispositionsPaire, LiensSMM::TraceBouts, LiensSMM::References,
-        LServiceMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-        {
+    TablePrevision<TLienServiceMEF, "RelationServiceMatiereMEF", "la relationServiceMatiereMEF">::DecrireLiens<LiensSMM>(
+        0x76, {
             .apresLecture = LiensSMM::TraduireBoutsDuFlux<LiensSMM::DispositionFluxPaire>,
             .verifier = VerifierRelationsServiceMatiereMEF,
         });
