@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace cadre {
@@ -192,6 +193,44 @@ struct AccesLiens : AccesTable<T, D> {
     {
         void* h = Handle(*Second.table);
         return h && ParcourirPremiersDuSecond(XiNumeroCourant(h), routine);
+    }
+
+    // The check of the current link's two ends, for a table that checks them itself: one naming no live record is
+    // reported with its end's message and, when repairing, deleted by `supprimer` (no repair).
+    static bool VerifierBouts(bool reparer, bool signaler, const std::function<void()>& supprimer,
+                              std::string (*tracer)())
+    {
+        T* r = AccesTable<T, D>::Courant();
+        if (!r || XiNumeroCourant(r) == 0)
+            return true;
+        const uint32_t relation = XiNumeroCourant(r);
+        const auto relu = [r, relation] { return XiLireArticle(r, relation); };
+        for (const BoutDeLien& bout : Bouts)
+            if (!VerifierAvecReparation(
+                    reparer, signaler, bout.incorrect, D.correctionImpossible,
+                    [&] { return relu() && Existe(*bout.table, Lire32(r, bout.membre)); }, [] {}, tracer, supprimer))
+                return false;
+        return true;
+    }
+    // The same check of every link, one failing deleted by `supprimerCourant()` with it current.
+    static bool VerifierChaqueLien(bool reparer, bool signaler, void (*supprimerCourant)(), std::string (*tracer)())
+    {
+        T* r = AccesTable<T, D>::Courant();
+        if (!r)
+            return true;
+        return VerifierChaqueArticle(
+            D,
+            [r, supprimerCourant, tracer](bool reparer, bool signaler) {
+                const uint32_t relation = XiNumeroCourant(r);
+                return VerifierBouts(
+                    reparer, signaler,
+                    [r, relation, supprimerCourant] {
+                        if (XiLireArticle(r, relation))
+                            supprimerCourant();
+                    },
+                    tracer);
+            },
+            reparer, signaler);
     }
 
     // A link read from an old single stream names its two ends by their ranks in their own blocks: both made

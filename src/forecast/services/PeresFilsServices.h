@@ -134,25 +134,6 @@ struct LiensPeresFils : cadre::AccesLiens<R, D, Bouts> {
         RelationsDuPere(pere, [&] { return ++nombre, false; });
         return nombre;
     }
-
-    // The check of the current link's two ends: one naming no service is reported with its end's message and,
-    // when repairing, deleted by `supprimer`.
-    static bool VerifierBouts(bool reparer, bool signaler, const std::function<void()>& supprimer,
-                              std::string (*tracer)())
-    {
-        R* r = Liens::Courant();
-        if (!r || XiNumeroCourant(r) == 0)
-            return true;
-        const uint32_t relation = XiNumeroCourant(r);
-        const auto relu = [r, relation] { return XiLireArticle(r, relation); };
-        for (const cadre::BoutDeLien& bout : Bouts)
-            if (!cadre::VerifierAvecReparation(
-                    reparer, signaler, bout.incorrect, D.correctionImpossible,
-                    [&] { return relu() && cadre::Existe(Services, cadre::Lire32(r, bout.membre)); }, [] {}, tracer,
-                    supprimer))
-                return false;
-        return true;
-    }
 };
 
 template <class R, const cadre::Table& D, class S, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2],

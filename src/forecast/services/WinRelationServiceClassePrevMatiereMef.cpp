@@ -20,7 +20,6 @@ namespace liens_classe_prev_matiere_mef {
 namespace {
 
 using TLienSCPM = TRelationServiceClassePrevMatiereMef;
-constexpr uint16_t LServiceC = offsetof(TLienSCPM, ServiceClassePrev), LRelationC = offsetof(TLienSCPM, RelationMatiereMef);
 
 // A link whose two ends are not both there is dropped at load.
 constexpr BoutDeLien BoutsLiensC[] = {
@@ -108,12 +107,7 @@ bool ChercherLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation
 
 bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
 {
-    if (!LienCourantC() || !Existe(TableServiceClassePrev, service) || !RelationMatiereMEFExiste(relation))
-        return false;
-    return Creer(TableRelationServiceClassePrevMatiereMef, [&](void* a) {
-        Poser32(a, LServiceC, service);
-        Poser32(a, LRelationC, relation);
-    });
+    return LiensSCPM::CreerLien(service, relation);
 }
 
 bool ActionLierServiceClassePrevCourant()
@@ -141,19 +135,11 @@ bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler)
         [l](bool reparer, bool signaler) {
             const uint32_t n = XiNumeroCourant(l);
             const std::string impossible = TableRelationServiceClassePrevMatiereMef.correctionImpossible;
-            const auto relu = [l, n] { return XiLireArticle(l, n); };
             const auto supprimer = [l, n] {
                 if (XiLireArticle(l, n))
                     SupprimerLienServiceClassePrevMatiereMef(true);
             };
-            if (!VerifierAvecReparation(
-                    reparer, signaler, LiensSCPM::Premier.incorrect, impossible,
-                    [&] { return relu() && Existe(TableServiceClassePrev, l->ServiceClassePrev); }, [] {}, TraceLienC,
-                    supprimer) ||
-                !VerifierAvecReparation(
-                    reparer, signaler, LiensSCPM::Second.incorrect, impossible,
-                    [&] { return relu() && RelationMatiereMEFExiste(l->RelationMatiereMef); }, [] {}, TraceLienC,
-                    supprimer))
+            if (!LiensSCPM::VerifierBouts(reparer, signaler, supprimer, TraceLienC))
                 return false;
             if (MEFDeLaClasseC(*l))
                 return true;

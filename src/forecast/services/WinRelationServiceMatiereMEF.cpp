@@ -105,13 +105,7 @@ bool ChercherLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 
 bool AjouterLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 {
-    TLienServiceMEF* l = LienCourantSMM();
-    if (!l || !Existe(TableServicePrevisionnel, service) || !RelationMatiereMEFExiste(relation))
-        return false;
-    return Creer(TableRelationServiceMatiereMEF, [&](void* a) {
-        Poser32(a, LServiceMEF, service);
-        Poser32(a, LRelationServiceMEF, relation);
-    });
+    return LiensSMM::CreerLien(service, relation);
 }
 
 bool SupprimerLienServiceMatiereMEF(bool) { return SupprimerCourant(TableRelationServiceMatiereMEF, true); }
@@ -205,27 +199,8 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
     TLienServiceMEF* l = LienCourantSMM();
     if (!l)
         return true;
-    bool bon = VerifierChaqueArticle(
-        TableRelationServiceMatiereMEF,
-        [l](bool reparer, bool signaler) {
-            const uint32_t n = XiNumeroCourant(l);
-            const std::string impossible = TableRelationServiceMatiereMEF.correctionImpossible;
-            const auto supprimer = [l, n] {
-                if (XiLireArticle(l, n))
-                    SupprimerLienServiceMatiereMEF(true);
-            };
-            return VerifierAvecReparation(
-                       reparer, signaler, LiensSMM::Premier.incorrect, impossible,
-                       [l, n] {
-                           return XiLireArticle(l, n) && Existe(TableServicePrevisionnel, l->ServicePrevisionnel);
-                       },
-                       [] {}, TraceLienServiceMEF, supprimer) &&
-                   VerifierAvecReparation(
-                       reparer, signaler, LiensSMM::Second.incorrect, impossible,
-                       [l, n] { return XiLireArticle(l, n) && RelationMatiereMEFExiste(l->RelationMatiereMEF); },
-                       [] {}, TraceLienServiceMEF, supprimer);
-        },
-        reparer, signaler);
+    bool bon = LiensSMM::VerifierChaqueLien(
+        reparer, signaler, [] { SupprimerLienServiceMatiereMEF(true); }, TraceLienServiceMEF);
     // The links of each class's services to a MEF the class no longer follows: reported, and deleted only when
     // repairing. Without the class-MEF pairs nothing can be told.
     const auto& mefsDeClasse = CrochetsDesMEF().MEFsDeClasse;
