@@ -514,11 +514,8 @@ TCoursPrevisionnel LireCoursPrevisionnel(uint32_t cours)
 
 bool ChercherCoursPrevisionnel(uint32_t service, uint32_t alignement)
 {
-    return ChercherCle<TCP>(TableCoursPrevisionnel, IndexCoursPrevisionnel::ServiceAlignement, [&](TCP& c) {
-        std::memset(&c, 0, sizeof c);
-        c.ServicePrevisionnel = service;
-        c.AlignementPrevisionnel = alignement;
-    });
+    return ChercherPaire<TCP>(TableCoursPrevisionnel, IndexCoursPrevisionnel::ServiceAlignement,
+                              MEMBRE_CP(ServicePrevisionnel), service, MEMBRE_CP(AlignementPrevisionnel), alignement);
 }
 
 bool ChercherCoursPrevisionnelDuService(uint32_t service)

@@ -188,11 +188,8 @@ bool SupprimerRelationClasseMEFCourante()
 
 bool ChercherRelationClasseMEF(uint32_t classe, uint32_t mef)
 {
-    return ChercherCle<TRcm>(TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](TRcm& r) {
-        std::memset(&r, 0, sizeof r);
-        r.Classe = classe;
-        r.MEF = mef;
-    });
+    return ChercherPaire<TRcm>(TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, RcmClasse, classe, RcmMEF,
+                               mef);
 }
 
 bool PourChaqueClasseDeMEF(uint32_t mef, const std::function<bool()>& routine)

@@ -97,12 +97,9 @@ uint32_t NombreLiensServiceClassePrevMatiereMef() { return Nombre(TableRelationS
 
 bool ChercherLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
 {
-    return ChercherCle<TLienSCPM>(TableRelationServiceClassePrevMatiereMef,
-                                  IndexRelationServiceClassePrevMatiereMef::ServiceRelation, [&](TLienSCPM& l) {
-                                      std::memset(&l, 0, sizeof l);
-                                      l.ServiceClassePrev = service;
-                                      l.RelationMatiereMef = relation;
-                                  });
+    return ChercherPaire<TLienSCPM>(TableRelationServiceClassePrevMatiereMef,
+                                    IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
+                                    LiensSCPM::Premier.membre, service, LiensSCPM::Second.membre, relation);
 }
 
 bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)

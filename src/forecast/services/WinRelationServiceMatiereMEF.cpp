@@ -95,12 +95,9 @@ uint32_t NombreLiensServiceMatiereMEF() { return Nombre(TableRelationServiceMati
 
 bool ChercherLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 {
-    return ChercherCle<TLienServiceMEF>(TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-                              [&](TLienServiceMEF& l) {
-                                  std::memset(&l, 0, sizeof l);
-                                  l.ServicePrevisionnel = service;
-                                  l.RelationMatiereMEF = relation;
-                              });
+    return ChercherPaire<TLienServiceMEF>(TableRelationServiceMatiereMEF,
+                                          IndexRelationServiceMatiereMEF::ServiceRelation, LServiceMEF, service,
+                                          LRelationServiceMEF, relation);
 }
 
 bool AjouterLienServiceMatiereMEF(uint32_t service, uint32_t relation)

@@ -8,6 +8,7 @@
 // the two references of the index it names. Each table's own description keeps the rest.
 
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/TextesFixes.h"
@@ -90,6 +91,19 @@ inline uint32_t NumeroDuCourant(const Table& d)
 {
     void* h = Handle(d);
     return h ? XiNumeroCourant(h) : 0;
+}
+
+// The record of `d` whose key on `index` is the pair of 32-bit fields `premier` (at `membrePremier`) and `second`,
+// made current; the pair is set on a cleared work record, which a seek that fails leaves holding the pair alone.
+template <class T>
+bool ChercherPaire(const Table& d, int32_t index, uint16_t membrePremier, uint32_t premier, uint16_t membreSecond,
+                   uint32_t second)
+{
+    return ChercherCle<T>(d, index, [&](T& r) {
+        std::memset(&r, 0, sizeof r);
+        Poser32(&r, membrePremier, premier);
+        Poser32(&r, membreSecond, second);
+    });
 }
 
 // The walk `parcourir(n, routine)` from record n, the current record of `d`; false without a live table.
