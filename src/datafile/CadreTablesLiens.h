@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace cadre {
@@ -171,6 +172,17 @@ struct AccesLiens : AccesTable<T, D> {
         return ParcourirLiens(D, LiensDuSecond(numero), Premier.membre, *Premier.table, routine);
     }
 
+    // The same walked on that end's index as it stands (ParcourirDepuisCleAvecLien): the next link is taken before
+    // the routine runs, so that a link the routine adds further on is met too; none for 0.
+    static bool MarcherSecondsDuPremier(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return MarcherDe(Premier, Second, numero, routine);
+    }
+    static bool MarcherPremiersDuSecond(uint32_t numero, const std::function<bool()>& routine)
+    {
+        return MarcherDe(Second, Premier, numero, routine);
+    }
+
     // The same from the current record of the first (second) table; false without one.
     static bool ParcourirSecondsDuPremierCourant(const std::function<bool()>& routine)
     {
@@ -181,6 +193,44 @@ struct AccesLiens : AccesTable<T, D> {
     {
         void* h = Handle(*Second.table);
         return h && ParcourirPremiersDuSecond(XiNumeroCourant(h), routine);
+    }
+
+    // The check of the current link's two ends, for a table that checks them itself: one naming no live record is
+    // reported with its end's message and, when repairing, deleted by `supprimer` (no repair).
+    static bool VerifierBouts(bool reparer, bool signaler, const std::function<void()>& supprimer,
+                              std::string (*tracer)())
+    {
+        T* r = AccesTable<T, D>::Courant();
+        if (!r || XiNumeroCourant(r) == 0)
+            return true;
+        const uint32_t relation = XiNumeroCourant(r);
+        const auto relu = [r, relation] { return XiLireArticle(r, relation); };
+        for (const BoutDeLien& bout : Bouts)
+            if (!VerifierAvecReparation(
+                    reparer, signaler, bout.incorrect, D.correctionImpossible,
+                    [&] { return relu() && Existe(*bout.table, Lire32(r, bout.membre)); }, [] {}, tracer, supprimer))
+                return false;
+        return true;
+    }
+    // The same check of every link, one failing deleted by `supprimerCourant()` with it current.
+    static bool VerifierChaqueLien(bool reparer, bool signaler, void (*supprimerCourant)(), std::string (*tracer)())
+    {
+        T* r = AccesTable<T, D>::Courant();
+        if (!r)
+            return true;
+        return VerifierChaqueArticle(
+            D,
+            [r, supprimerCourant, tracer](bool reparer, bool signaler) {
+                const uint32_t relation = XiNumeroCourant(r);
+                return VerifierBouts(
+                    reparer, signaler,
+                    [r, relation, supprimerCourant] {
+                        if (XiLireArticle(r, relation))
+                            supprimerCourant();
+                    },
+                    tracer);
+            },
+            reparer, signaler);
     }
 
     // A link read from an old single stream names its two ends by their ranks in their own blocks: both made
@@ -213,6 +263,14 @@ private:
     static std::vector<uint32_t> BoutsDe(const BoutDeLien& bout, const std::vector<uint32_t>& liens)
     {
         return Champs32De(D, liens, bout.membre);
+    }
+    static bool MarcherDe(const BoutDeLien& bout, const BoutDeLien& autre, uint32_t numero,
+                          const std::function<bool()>& routine)
+    {
+        return numero != 0 &&
+               ParcourirDepuisCleAvecLien(
+                   D, bout.index, [&](void* a) { Poser32(a, bout.membre, numero); },
+                   [&](const void* a) { return Lire32(a, bout.membre) == numero; }, autre.membre, *autre.table, routine);
     }
     static bool ParcourirDe(const BoutDeLien& bout, uint32_t numero, const std::function<bool()>& routine)
     {

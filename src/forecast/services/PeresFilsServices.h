@@ -36,6 +36,23 @@
         }                                                                                                        \
     }
 
+// Each father of `peres` current in turn in the services table, followed by its sons as `fils(pere, routine)` walks
+// them when its own answer was false, until the routine answers true; a father not read is passed over. The
+// current service kept.
+inline bool ParcourirPeresEtFils(const cadre::Table& services, const std::vector<uint32_t>& peres,
+                                 const std::function<bool()>& routine,
+                                 const std::function<bool(uint32_t, const std::function<bool()>&)>& fils)
+{
+    void* s = cadre::Handle(services);
+    if (!s)
+        return false;
+    XiPositionGuard garde(s);
+    for (uint32_t n : peres)
+        if (XiLireArticle(s, n) && (routine() || fils(n, routine)))
+            return true;
+    return false;
+}
+
 template <class R, const cadre::Table& D, const cadre::Table& Services, const cadre::BoutDeLien (&Bouts)[2]>
 struct LiensPeresFils : cadre::AccesLiens<R, D, Bouts> {
     using Liens = cadre::AccesLiens<R, D, Bouts>;
@@ -116,25 +133,6 @@ struct LiensPeresFils : cadre::AccesLiens<R, D, Bouts> {
         uint32_t nombre = 0;
         RelationsDuPere(pere, [&] { return ++nombre, false; });
         return nombre;
-    }
-
-    // The check of the current link's two ends: one naming no service is reported with its end's message and,
-    // when repairing, deleted by `supprimer`.
-    static bool VerifierBouts(bool reparer, bool signaler, const std::function<void()>& supprimer,
-                              std::string (*tracer)())
-    {
-        R* r = Liens::Courant();
-        if (!r || XiNumeroCourant(r) == 0)
-            return true;
-        const uint32_t relation = XiNumeroCourant(r);
-        const auto relu = [r, relation] { return XiLireArticle(r, relation); };
-        for (const cadre::BoutDeLien& bout : Bouts)
-            if (!cadre::VerifierAvecReparation(
-                    reparer, signaler, bout.incorrect, D.correctionImpossible,
-                    [&] { return relu() && cadre::Existe(Services, cadre::Lire32(r, bout.membre)); }, [] {}, tracer,
-                    supprimer))
-                return false;
-        return true;
     }
 };
 

@@ -87,6 +87,16 @@ constexpr Disposition DispositionsCP[] = {
 
 TCP& ArticleCP(void* a) { return *static_cast<TCP*>(a); }
 const TCP& ArticleCP(const void* a) { return *static_cast<const TCP*>(a); }
+
+// The courses of one owner on its index from its key, the other owner none: a service's own, or an alignment's.
+bool CoursDuProprietaireCP(int32_t index, uint16_t membre, uint32_t valeur, uint16_t autre,
+                           const std::function<bool()>& routine)
+{
+    return valeur != 0 && ParcourirDepuisCle(
+                              TableCoursPrevisionnel, index, [=](void* a) { Poser32(a, membre, valeur); },
+                              [=](const void* a) { return Lire32(a, membre) == valeur && Lire32(a, autre) == 0; },
+                              routine);
+}
 void* HandleCP() { return Handle(TableCoursPrevisionnel); }
 const CrochetsCoursPrevisionnels& KCP() { return CrochetsDesCoursPrevisionnels(); }
 
@@ -514,11 +524,8 @@ TCoursPrevisionnel LireCoursPrevisionnel(uint32_t cours)
 
 bool ChercherCoursPrevisionnel(uint32_t service, uint32_t alignement)
 {
-    return ChercherCle<TCP>(TableCoursPrevisionnel, IndexCoursPrevisionnel::ServiceAlignement, [&](TCP& c) {
-        std::memset(&c, 0, sizeof c);
-        c.ServicePrevisionnel = service;
-        c.AlignementPrevisionnel = alignement;
-    });
+    return ChercherPaire(TableCoursPrevisionnel, IndexCoursPrevisionnel::ServiceAlignement,
+                              MEMBRE_CP(ServicePrevisionnel), service, MEMBRE_CP(AlignementPrevisionnel), alignement);
 }
 
 bool ChercherCoursPrevisionnelDuService(uint32_t service)
@@ -770,24 +777,14 @@ bool PourChaqueCoursPrevisionnelDuNiveau(uint32_t niveau, const std::function<bo
 
 bool PourChaqueCoursPrevisionnelDuService(uint32_t service, const std::function<bool()>& routine)
 {
-    return service != 0 && ParcourirDepuisCle(
-                               TableCoursPrevisionnel, IndexCoursPrevisionnel::ServiceAlignement,
-                               [service](void* a) { Poser32(a, MEMBRE_CP(ServicePrevisionnel), service); },
-                               [service](const void* a) {
-                                   return ArticleCP(a).ServicePrevisionnel == service && ArticleCP(a).AlignementPrevisionnel == 0;
-                               },
-                               routine);
+    return CoursDuProprietaireCP(IndexCoursPrevisionnel::ServiceAlignement, MEMBRE_CP(ServicePrevisionnel), service,
+                                 MEMBRE_CP(AlignementPrevisionnel), routine);
 }
 
 bool PourChaqueCoursPrevisionnelDeLAlignement(uint32_t alignement, const std::function<bool()>& routine)
 {
-    return alignement != 0 && ParcourirDepuisCle(
-                                  TableCoursPrevisionnel, IndexCoursPrevisionnel::AlignementService,
-                                  [alignement](void* a) { Poser32(a, MEMBRE_CP(AlignementPrevisionnel), alignement); },
-                                  [alignement](const void* a) {
-                                      return ArticleCP(a).AlignementPrevisionnel == alignement && ArticleCP(a).ServicePrevisionnel == 0;
-                                  },
-                                  routine);
+    return CoursDuProprietaireCP(IndexCoursPrevisionnel::AlignementService, MEMBRE_CP(AlignementPrevisionnel),
+                                 alignement, MEMBRE_CP(ServicePrevisionnel), routine);
 }
 
 bool AjouterCoursPrevisionnelCourantALaListe(TListeCardinaux& liste)

@@ -142,9 +142,8 @@ using namespace classes_mef;
 
 // A merged pair already here is the destination's.
 constinit const Table TableRelationClasseMEF =
-    TablePrevision<TRcm, "RelationClasseMEF", "la relationClasseMEF">::DecrirePaires(
-        0x3A, LiensRcm::IndexPaire, LiensRcm::DispositionsPaire, LiensRcm::TraceBouts, LiensRcm::References, RcmClasse,
-        IndexRelationClasseMEF::ClasseMEF, {.verifierCourant = VerifierRelationClasseMEFCourante});
+    TablePrevision<TRcm, "RelationClasseMEF", "la relationClasseMEF">::DecrireLiens<LiensRcm>(
+        0x3A, {.verifierCourant = VerifierRelationClasseMEFCourante});
 
 void InscrireTableRelationClasseMEF()
 {
@@ -189,18 +188,13 @@ bool SupprimerRelationClasseMEFCourante()
 
 bool ChercherRelationClasseMEF(uint32_t classe, uint32_t mef)
 {
-    return ChercherCle<TRcm>(TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](TRcm& r) {
-        std::memset(&r, 0, sizeof r);
-        r.Classe = classe;
-        r.MEF = mef;
-    });
+    return ChercherPaire(TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, RcmClasse, classe, RcmMEF,
+                               mef);
 }
 
 bool PourChaqueClasseDeMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationClasseMEF, IndexRelationClasseMEF::MEFClasse, [&](void* a) { Poser32(a, RcmMEF, mef); },
-        [&](const void* a) { return Lire32(a, RcmMEF) == mef; }, RcmClasse, TableClasse, routine);
+    return LiensRcm::MarcherPremiersDuSecond(mef, routine);
 }
 
 bool PourChaqueClasseDeMEFCourant(const std::function<bool()>& routine)
@@ -211,9 +205,7 @@ bool PourChaqueClasseDeMEFCourant(const std::function<bool()>& routine)
 
 bool PourChaqueMEFDeClasse(uint32_t classe, const std::function<bool()>& routine)
 {
-    return ParcourirDepuisCleAvecLien(
-        TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](void* a) { Poser32(a, RcmClasse, classe); },
-        [&](const void* a) { return Lire32(a, RcmClasse) == classe; }, RcmMEF, TableMEF, routine);
+    return LiensRcm::MarcherSecondsDuPremier(classe, routine);
 }
 
 bool PourChaqueMEFDeClasseCourante(const std::function<bool()>& routine)
@@ -224,12 +216,7 @@ bool PourChaqueMEFDeClasseCourante(const std::function<bool()>& routine)
 
 std::vector<uint32_t> MEFsSuivisParLaClasse(uint32_t classe)
 {
-    std::vector<uint32_t> mefs;
-    for (uint32_t n : NumerosDepuisCle(
-             TableRelationClasseMEF, IndexRelationClasseMEF::ClasseMEF, [&](void* a) { Poser32(a, RcmClasse, classe); },
-             [&](const void* a) { return Lire32(a, RcmClasse) == classe; }))
-        mefs.push_back(SurArticle(TableRelationClasseMEF, n, 0u, [](void* a) { return static_cast<TRcm*>(a)->MEF; }));
-    return mefs;
+    return LiensRcm::SecondsDe(LiensRcm::LiensDuPremier(classe));
 }
 
 uint8_t ModaliteMatiereDansClasse(uint32_t matiere)

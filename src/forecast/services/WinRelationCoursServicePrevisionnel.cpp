@@ -133,12 +133,8 @@ uint32_t NombreRelationsCoursService() { return Nombre(TableRelationCoursService
 
 bool ChercherRelationCoursService(uint32_t cours, uint32_t service)
 {
-    return ChercherCle<TRCS>(TableRelationCoursServicePrevisionnel, IndexRelationCoursService::CoursService,
-                             [&](TRCS& r) {
-                                 std::memset(&r, 0, sizeof r);
-                                 r.Cours = cours;
-                                 r.ServicePrevisionnel = service;
-                             });
+    return ChercherPaire(TableRelationCoursServicePrevisionnel, IndexRelationCoursService::CoursService, RCours,
+                               cours, RService, service);
 }
 
 void InitialiserRelationCoursService() { InitialiserCourant(TableRelationCoursServicePrevisionnel); }

@@ -20,7 +20,6 @@ namespace liens_classe_prev_matiere_mef {
 namespace {
 
 using TLienSCPM = TRelationServiceClassePrevMatiereMef;
-constexpr uint16_t LServiceC = offsetof(TLienSCPM, ServiceClassePrev), LRelationC = offsetof(TLienSCPM, RelationMatiereMef);
 
 // A link whose two ends are not both there is dropped at load.
 constexpr BoutDeLien BoutsLiensC[] = {
@@ -51,22 +50,12 @@ using namespace liens_classe_prev_matiere_mef;
 
 bool PourChaqueLienMatiereMefDuServiceClassePrev(uint32_t service, const std::function<bool()>& action)
 {
-    return service != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
-               [service](void* a) { Poser32(a, LServiceC, service); },
-               [service](const void* a) { return Lire32(a, LServiceC) == service; }, LRelationC,
-               TableRelationMatiereMEF, action);
+    return LiensSCPM::MarcherSecondsDuPremier(service, action);
 }
 
 bool PourChaqueLienServiceClassePrevDeLaRelation(uint32_t relation, const std::function<bool()>& action)
 {
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceClassePrevMatiereMef, IndexRelationServiceClassePrevMatiereMef::RelationService,
-               [relation](void* a) { Poser32(a, LRelationC, relation); },
-               [relation](const void* a) { return Lire32(a, LRelationC) == relation; }, LServiceC,
-               TableServiceClassePrev, action);
+    return LiensSCPM::MarcherPremiersDuSecond(relation, action);
 }
 
 bool ServiceClassePrevLieARelation(uint32_t service, uint32_t relation)
@@ -85,10 +74,8 @@ bool DelierServiceClassePrevDeRelation(uint32_t service, uint32_t relation)
 // A pair the destination holds already is matched, not added.
 constinit const Table TableRelationServiceClassePrevMatiereMef =
     TablePrevision<TLienSCPM, "RelationServiceClassePrevMatiereMef",
-                   "le RelationServiceClassePrevMatiereMef">::DecrirePaires(
-        0x8A, LiensSCPM::IndexPaire, LiensSCPM::DispositionsPaire, LiensSCPM::TraceBouts, LiensSCPM::References,
-        LServiceC, IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
-        {.verifier = VerifierRelationsServiceClassePrevMatiereMef});
+                   "le RelationServiceClassePrevMatiereMef">::DecrireLiens<LiensSCPM>(
+        0x8A, {.verifier = VerifierRelationsServiceClassePrevMatiereMef});
 
 void InscrireTableRelationsServiceClassePrevMatiereMef()
 {
@@ -110,22 +97,14 @@ uint32_t NombreLiensServiceClassePrevMatiereMef() { return Nombre(TableRelationS
 
 bool ChercherLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
 {
-    return ChercherCle<TLienSCPM>(TableRelationServiceClassePrevMatiereMef,
-                                  IndexRelationServiceClassePrevMatiereMef::ServiceRelation, [&](TLienSCPM& l) {
-                                      std::memset(&l, 0, sizeof l);
-                                      l.ServiceClassePrev = service;
-                                      l.RelationMatiereMef = relation;
-                                  });
+    return ChercherPaire(TableRelationServiceClassePrevMatiereMef,
+                                    IndexRelationServiceClassePrevMatiereMef::ServiceRelation,
+                                    LiensSCPM::Premier.membre, service, LiensSCPM::Second.membre, relation);
 }
 
 bool AjouterLienServiceClassePrevMatiereMef(uint32_t service, uint32_t relation)
 {
-    if (!LienCourantC() || !Existe(TableServiceClassePrev, service) || !RelationMatiereMEFExiste(relation))
-        return false;
-    return Creer(TableRelationServiceClassePrevMatiereMef, [&](void* a) {
-        Poser32(a, LServiceC, service);
-        Poser32(a, LRelationC, relation);
-    });
+    return LiensSCPM::CreerLien(service, relation);
 }
 
 bool ActionLierServiceClassePrevCourant()
@@ -153,19 +132,11 @@ bool VerifierRelationsServiceClassePrevMatiereMef(bool reparer, bool signaler)
         [l](bool reparer, bool signaler) {
             const uint32_t n = XiNumeroCourant(l);
             const std::string impossible = TableRelationServiceClassePrevMatiereMef.correctionImpossible;
-            const auto relu = [l, n] { return XiLireArticle(l, n); };
             const auto supprimer = [l, n] {
                 if (XiLireArticle(l, n))
                     SupprimerLienServiceClassePrevMatiereMef(true);
             };
-            if (!VerifierAvecReparation(
-                    reparer, signaler, LiensSCPM::Premier.incorrect, impossible,
-                    [&] { return relu() && Existe(TableServiceClassePrev, l->ServiceClassePrev); }, [] {}, TraceLienC,
-                    supprimer) ||
-                !VerifierAvecReparation(
-                    reparer, signaler, LiensSCPM::Second.incorrect, impossible,
-                    [&] { return relu() && RelationMatiereMEFExiste(l->RelationMatiereMef); }, [] {}, TraceLienC,
-                    supprimer))
+            if (!LiensSCPM::VerifierBouts(reparer, signaler, supprimer, TraceLienC))
                 return false;
             if (MEFDeLaClasseC(*l))
                 return true;

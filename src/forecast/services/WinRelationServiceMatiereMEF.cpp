@@ -52,12 +52,7 @@ std::string TraceLienServiceMEF() { return TracerLienServiceMatiereMEFCourant(1)
 
 bool LiensDuService(uint32_t service, const std::function<bool()>& action)
 {
-    return service != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-               [service](void* a) { Poser32(a, LServiceMEF, service); },
-               [service](const void* a) { return Lire32(a, LServiceMEF) == service; }, LRelationServiceMEF, TableRelationMatiereMEF,
-               action);
+    return LiensSMM::MarcherSecondsDuPremier(service, action);
 }
 
 uint32_t MEFDeRelationSMM(uint32_t relation)
@@ -73,10 +68,8 @@ using namespace liens_services_matiere_mef;
 
 // A pair the destination holds already is matched, not added.
 constinit const Table TableRelationServiceMatiereMEF =
-    TablePrevision<TLienServiceMEF, "RelationServiceMatiereMEF", "la relationServiceMatiereMEF">::DecrirePaires(
-        0x76, LiensSMM::IndexPaire, LiensSMM::DispositionsPaire, LiensSMM::TraceBouts, LiensSMM::References,
-        LServiceMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-        {
+    TablePrevision<TLienServiceMEF, "RelationServiceMatiereMEF", "la relationServiceMatiereMEF">::DecrireLiens<LiensSMM>(
+        0x76, {
             .apresLecture = LiensSMM::TraduireBoutsDuFlux<LiensSMM::DispositionFluxPaire>,
             .verifier = VerifierRelationsServiceMatiereMEF,
         });
@@ -102,23 +95,14 @@ uint32_t NombreLiensServiceMatiereMEF() { return Nombre(TableRelationServiceMati
 
 bool ChercherLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 {
-    return ChercherCle<TLienServiceMEF>(TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::ServiceRelation,
-                              [&](TLienServiceMEF& l) {
-                                  std::memset(&l, 0, sizeof l);
-                                  l.ServicePrevisionnel = service;
-                                  l.RelationMatiereMEF = relation;
-                              });
+    return ChercherPaire(TableRelationServiceMatiereMEF,
+                                          IndexRelationServiceMatiereMEF::ServiceRelation, LServiceMEF, service,
+                                          LRelationServiceMEF, relation);
 }
 
 bool AjouterLienServiceMatiereMEF(uint32_t service, uint32_t relation)
 {
-    TLienServiceMEF* l = LienCourantSMM();
-    if (!l || !Existe(TableServicePrevisionnel, service) || !RelationMatiereMEFExiste(relation))
-        return false;
-    return Creer(TableRelationServiceMatiereMEF, [&](void* a) {
-        Poser32(a, LServiceMEF, service);
-        Poser32(a, LRelationServiceMEF, relation);
-    });
+    return LiensSMM::CreerLien(service, relation);
 }
 
 bool SupprimerLienServiceMatiereMEF(bool) { return SupprimerCourant(TableRelationServiceMatiereMEF, true); }
@@ -139,12 +123,7 @@ bool ModifierRelationLienServiceMatiereMEF(uint32_t relation)
 
 bool PourChaqueServiceDeLaRelationMatiereMEF(uint32_t relation, const std::function<bool()>& action)
 {
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationServiceMatiereMEF, IndexRelationServiceMatiereMEF::RelationService,
-               [relation](void* a) { Poser32(a, LRelationServiceMEF, relation); },
-               [relation](const void* a) { return Lire32(a, LRelationServiceMEF) == relation; }, LServiceMEF,
-               TableServicePrevisionnel, action);
+    return LiensSMM::MarcherPremiersDuSecond(relation, action);
 }
 
 bool PourChaqueServiceDeLaRelationMatiereMEFCourante(const std::function<bool()>& action)
@@ -217,27 +196,8 @@ bool VerifierRelationsServiceMatiereMEF(bool reparer, bool signaler)
     TLienServiceMEF* l = LienCourantSMM();
     if (!l)
         return true;
-    bool bon = VerifierChaqueArticle(
-        TableRelationServiceMatiereMEF,
-        [l](bool reparer, bool signaler) {
-            const uint32_t n = XiNumeroCourant(l);
-            const std::string impossible = TableRelationServiceMatiereMEF.correctionImpossible;
-            const auto supprimer = [l, n] {
-                if (XiLireArticle(l, n))
-                    SupprimerLienServiceMatiereMEF(true);
-            };
-            return VerifierAvecReparation(
-                       reparer, signaler, LiensSMM::Premier.incorrect, impossible,
-                       [l, n] {
-                           return XiLireArticle(l, n) && Existe(TableServicePrevisionnel, l->ServicePrevisionnel);
-                       },
-                       [] {}, TraceLienServiceMEF, supprimer) &&
-                   VerifierAvecReparation(
-                       reparer, signaler, LiensSMM::Second.incorrect, impossible,
-                       [l, n] { return XiLireArticle(l, n) && RelationMatiereMEFExiste(l->RelationMatiereMEF); },
-                       [] {}, TraceLienServiceMEF, supprimer);
-        },
-        reparer, signaler);
+    bool bon = LiensSMM::VerifierChaqueLien(
+        reparer, signaler, [] { SupprimerLienServiceMatiereMEF(true); }, TraceLienServiceMEF);
     // The links of each class's services to a MEF the class no longer follows: reported, and deleted only when
     // repairing. Without the class-MEF pairs nothing can be told.
     const auto& mefsDeClasse = CrochetsDesMEF().MEFsDeClasse;

@@ -88,22 +88,8 @@ uint32_t PereDuFilsServiceClassePrev(uint32_t fils) { return PFC::PereDe(fils, 0
 
 bool VerifierRelationsServicesClassePrev(bool reparer, bool signaler)
 {
-    TRelPFC* r = RelationPFCCourante();
-    if (!r)
-        return true;
-    return VerifierChaqueArticle(
-        TableRelationServicesClassePrev,
-        [r](bool reparer, bool signaler) {
-            const uint32_t relation = XiNumeroCourant(r);
-            return PFC::VerifierBouts(
-                reparer, signaler,
-                [r, relation] {
-                    if (XiLireArticle(r, relation))
-                        SupprimerRelationServicesClassePrev(true);
-                },
-                TraceRelationPFC);
-        },
-        reparer, signaler);
+    return PFC::VerifierChaqueLien(reparer, signaler, [] { SupprimerRelationServicesClassePrev(true); },
+                                   TraceRelationPFC);
 }
 
 

@@ -169,17 +169,10 @@ bool PourChaqueServiceDeLaClasse(uint32_t classe, const std::function<bool()>& r
             s.ModaliteDElection = 0;
         },
         [classe](const TServicePrevisionnel& s) { return s.EstPere == 1 && s.Classe == classe; });
-    XiPositionGuard garde(Handle(TableServicePrevisionnel));
-    for (uint32_t n : peres) {
-        if (!XiLireArticle(Handle(TableServicePrevisionnel), n))
-            continue;
-        bool r = routine();
-        if (!r && fils)
-            r = PourChaqueFilsServicePrevisionnel(n, routine);
-        if (r)
-            return true;
-    }
-    return false;
+    return ParcourirPeresEtFils(TableServicePrevisionnel, peres, routine,
+                                [fils](uint32_t pere, const std::function<bool()>& r) {
+                                    return fils && PourChaqueFilsServicePrevisionnel(pere, r);
+                                });
 }
 
 bool PourChaqueServiceDeLaClasseCourante(const std::function<bool()>& routine, bool fils)

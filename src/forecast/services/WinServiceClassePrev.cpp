@@ -8,6 +8,7 @@
 #include "forecast/tables/WinRelationClassePrevMEF.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
 #include "forecast/tables/WinRelationRelationsMatiereMEF.h"
+#include "forecast/services/PeresFilsServices.h"
 #include "forecast/services/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/services/WinRelationServicesClassePrev.h"
 
@@ -1139,17 +1140,8 @@ bool PourChaqueServiceDeLaClassePrev(uint32_t classePrev, const std::function<bo
                                         classePrev))
         if (EstPereServiceClassePrev(n))
             peres.push_back(n);
-    XiPositionGuard garde(HandleSCP());
-    for (uint32_t n : peres) {
-        if (!XiLireArticle(HandleSCP(), n))
-            continue;
-        bool r = routine();
-        if (!r && fils)
-            r = FilsSCP(n, routine);
-        if (r)
-            return true;
-    }
-    return false;
+    return ParcourirPeresEtFils(TableServiceClassePrev, peres, routine,
+                                [fils](uint32_t pere, const std::function<bool()>& r) { return fils && FilsSCP(pere, r); });
 }
 
 bool PourChaqueServiceDeLaClassePrevCourante(const std::function<bool()>& routine, bool fils)

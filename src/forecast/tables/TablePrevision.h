@@ -76,6 +76,14 @@ public:
         d.indexCle = indexCle;
         return Decrire(module, index, dispositions, trace, references, d);
     }
+    // A table of links that holds nothing else (cadre::AccesLiens `Liens`): its layout, keys, dump lines and
+    // checks are the links', and a merged pair is matched on the first end's index.
+    template <class Liens>
+    static constexpr Table DecrireLiens(uint8_t module, Table d = {})
+    {
+        return DecrirePaires(module, Liens::IndexPaire, Liens::DispositionsPaire, Liens::TraceBouts,
+                             Liens::References, Liens::Premier.membre, Liens::Premier.index, d);
+    }
 };
 
 // The number of the current record of `d`; 0 without a live table or a current record.
