@@ -3,6 +3,7 @@
 #include "forecast/alignments/WinAlignementPrevisionnel.h"
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -70,26 +71,15 @@ std::vector<uint32_t> DeLAlignementAM(uint32_t alignement)
 
 using namespace alignements_matiere_previsionnels;
 
-const Table TableAlignementMatierePrevisionnel{
-    .nom = "ALIGNEMENTMATIEREPREVISIONNEL",
-    .module = 0x65,
-    .tailleArticle = sizeof(TAMP),
-    .index = IndexAM,
-    .dispositions = DispositionsAM,
-    // A pair the destination holds already is matched, not added.
-    .membreCle = AMMatiere,
-    .largeurCle = 8,
-    .indexCle = IndexAlignementMatierePrevisionnel::MatiereAlignement,
-    .libelle = "AlignementMatierePrevisionnel",
-    .trace = TraceAM,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le alignementMatierePrevisionnel ",
-    .references = ReferencesAM,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureAM,
-    .etat = EtatDe<TAMP>,
-    .verifier = VerifierAlignementsMatierePrevisionnels,
-};
+// A pair the destination holds already is matched, not added.
+constinit const Table TableAlignementMatierePrevisionnel =
+    TablePrevision<TAMP, "AlignementMatierePrevisionnel", "le alignementMatierePrevisionnel">::DecrirePaires(
+        0x65, IndexAM, DispositionsAM, TraceAM, ReferencesAM, AMMatiere,
+        IndexAlignementMatierePrevisionnel::MatiereAlignement,
+        {
+            .apresLecture = ApresLectureAM,
+            .verifier = VerifierAlignementsMatierePrevisionnels,
+        });
 
 void InscrireTableAlignementsMatierePrevisionnels()
 {

@@ -4,6 +4,7 @@
 #include "forecast/alignments/WinAlignementPrevisionnel.h"
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -109,26 +110,15 @@ uint32_t AlignementPropreRA(uint32_t service)
 
 using namespace relations_alignement_matiere;
 
-const Table TableRelationAlignementMatiere{
-    .nom = "RELATIONALIGNEMENTMATIERE",
-    .module = 0x67,
-    .tailleArticle = sizeof(TRAM),
-    .index = IndexRA,
-    .dispositions = DispositionsRA,
-    // A pair the destination holds already is matched, not added.
-    .membreCle = RAProfesseur,
-    .largeurCle = 8,
-    .indexCle = IndexRelationAlignementMatiere::AlignementProfesseur,
-    .libelle = "RelationAlignementMatiere",
-    .trace = TraceRA,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationAlignementMatiere ",
-    .references = ReferencesRA,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureRA,
-    .etat = EtatDe<TRAM>,
-    .verifier = VerifierRelationsAlignementMatiere,
-};
+// A pair the destination holds already is matched, not added.
+constinit const Table TableRelationAlignementMatiere =
+    TablePrevision<TRAM, "RelationAlignementMatiere", "la relationAlignementMatiere">::DecrirePaires(
+        0x67, IndexRA, DispositionsRA, TraceRA, ReferencesRA, RAProfesseur,
+        IndexRelationAlignementMatiere::AlignementProfesseur,
+        {
+            .apresLecture = ApresLectureRA,
+            .verifier = VerifierRelationsAlignementMatiere,
+        });
 
 void InscrireTableRelationsAlignementMatiere()
 {

@@ -1,4 +1,5 @@
 #include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -129,26 +130,17 @@ void InscrireCascadesPostes()
 } // namespace
 } // namespace postes_structures_prv
 
-const Table TableRelationDisciplineStructurePRV{
-    .nom = "RELATIONDISCIPLINESTRUCTUREPRV",
-    .module = 0x6B,
-    .tailleArticle = sizeof(TPoste),
-    .index = IndexesPoste,
-    .dispositions = DispositionsPoste,
-    // A merged slot whose number the target structure holds is matched to it.
-    .membreCle = PStructure,
-    .largeurCle = 4,
-    .indexCle = IndexParStructure,
-    .libelle = "RelationDisciplineStructurePRV",
-    .trace = TracePoste,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationDisciplineStructurePRV ",
-    .references = ReferencesPoste,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLecturePoste,
-    .etat = EtatDe<TPoste>,
-    .verifierCourant = VerifierPosteStructurePRV,
-};
+// A merged slot whose number the target structure holds is matched to it.
+constinit const Table TableRelationDisciplineStructurePRV =
+    TablePrevision<TPoste, "RelationDisciplineStructurePRV", "la relationDisciplineStructurePRV">::Decrire(
+        0x6B, IndexesPoste, DispositionsPoste, TracePoste, ReferencesPoste,
+        {
+            .membreCle = PStructure,
+            .largeurCle = 4,
+            .indexCle = IndexParStructure,
+            .apresLecture = ApresLecturePoste,
+            .verifierCourant = VerifierPosteStructurePRV,
+        });
 
 void InscrireTableRelationDisciplineStructurePRV()
 {

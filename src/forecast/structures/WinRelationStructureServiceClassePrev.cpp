@@ -1,4 +1,5 @@
 #include "forecast/structures/WinRelationStructureServiceClassePrev.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -88,27 +89,16 @@ TRSS* RelationSS() { return RelationStructureServiceCourante(); }
 
 using namespace relations_structures_services;
 
-const Table TableRelationStructureServiceClassePrev{
-    .nom = "RELATIONSTRUCTURESERVICECLASSEPREV",
-    .module = 0x8C,
-    .tailleArticle = sizeof(TRSS),
-    .index = IndexRelationsSS,
-    .dispositions = DispositionsRelationsSS,
-    // A pair the destination holds already is taken, not added.
-    .membreCle = RssStructure,
-    .largeurCle = 8,
-    .indexCle = IndexRelationStructureService::StructureService,
-    .libelle = "RelationStructureServiceClassePrev",
-    .trace = TraceRelationsSS,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le RelationStructureServiceClassePrev ",
-    .references = ReferencesRelationsSS,
-    .parDefaut = ModeDefauts::Vide,
-    .preparerFusion = PreparerFusionRelationSS,
-    .apresLecture = ApresLectureRelationSS,
-    .apresEcriture = ApresEcritureRelationSS,
-    .etat = EtatDe<TRSS>,
-};
+// A pair the destination holds already is taken, not added.
+constinit const Table TableRelationStructureServiceClassePrev =
+    TablePrevision<TRSS, "RelationStructureServiceClassePrev", "le RelationStructureServiceClassePrev">::DecrirePaires(
+        0x8C, IndexRelationsSS, DispositionsRelationsSS, TraceRelationsSS, ReferencesRelationsSS, RssStructure,
+        IndexRelationStructureService::StructureService,
+        {
+            .preparerFusion = PreparerFusionRelationSS,
+            .apresLecture = ApresLectureRelationSS,
+            .apresEcriture = ApresEcritureRelationSS,
+        });
 
 void InscrireTableRelationStructureService()
 {

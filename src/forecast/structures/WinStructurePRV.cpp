@@ -1,5 +1,6 @@
 #include "forecast/structures/WinStructurePRV.h"
 #include "forecast/structures/LiensStructureMatiereMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -292,26 +293,17 @@ void InscrireCrochetsStructures()
 } // namespace
 } // namespace structures_prv
 
-const Table TableStructurePRV{
-    .nom = "STRUCTUREPRV",
-    .module = 0x6A,
-    .tailleArticle = sizeof(TStr),
-    .index = IndexesStructure,
-    .dispositions = DispositionsStructure,
-    // A merged structure whose key the target holds is matched to it.
-    .membreCle = SNiveau,
-    .largeurCle = 4,
-    .indexCle = IndexParCle,
-    .libelle = "StructurePRV",
-    .trace = TraceStructure,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la structurePRV ",
-    .references = ReferencesStructure,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureStructure,
-    .etat = EtatDe<TStr>,
-    .verifierCourant = VerifierStructurePRV,
-};
+// A merged structure whose key the target holds is matched to it.
+constinit const Table TableStructurePRV =
+    TablePrevision<TStr, "StructurePRV", "la structurePRV">::Decrire(
+        0x6A, IndexesStructure, DispositionsStructure, TraceStructure, ReferencesStructure,
+        {
+            .membreCle = SNiveau,
+            .largeurCle = 4,
+            .indexCle = IndexParCle,
+            .apresLecture = ApresLectureStructure,
+            .verifierCourant = VerifierStructurePRV,
+        });
 
 void InscrireTableStructurePRV()
 {
