@@ -88,11 +88,9 @@ void InscrireTableAlignementsMatierePrevisionnels()
     InscrireLecteurAncien(RangAncienAlignementsMatiere, TableAlignementMatierePrevisionnel,
                           LireAlignementsMatierePrevisionnelsSequentiels);
     // An alignment deleted takes its subject alignments; a subject alignment deleted leaves its services.
-    InscrireEtapeSuppression(TableAlignementPrevisionnel, RangSuppressionAlignementPrevisionnel::AlignementsMatiere,
-                             [](uint32_t alignement) {
-                                 for (uint32_t a : DeLAlignementAM(alignement))
-                                     Supprimer(TableAlignementMatierePrevisionnel, a, true);
-                             });
+    InscrireRetraitLiens(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::AlignementMatiere,
+                         AMAlignement, TableAlignementPrevisionnel,
+                         RangSuppressionAlignementPrevisionnel::AlignementsMatiere);
     InscrireEtapeSuppression(TableAlignementMatierePrevisionnel, RangSuppressionAlignementMatierePrevisionnel::Services,
                              [](uint32_t alignement) {
                                  PourChaqueServiceDeLAlignementMatiere(alignement, [] {
@@ -100,11 +98,8 @@ void InscrireTableAlignementsMatierePrevisionnels()
                                  });
                              });
     // A deleted subject takes its subject alignments; one of a subject uses it.
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::AlignementMatierePrevisionnel, [](uint32_t matiere) {
-        for (uint32_t a : NumerosAvecValeur(TableAlignementMatierePrevisionnel,
-                                            IndexAlignementMatierePrevisionnel::MatiereAlignement, AMMatiere, matiere))
-            Supprimer(TableAlignementMatierePrevisionnel, a, true);
-    });
+    InscrireRetraitLiens(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::MatiereAlignement,
+                         AMMatiere, TableMatiere, RangSuppressionMatiere::AlignementMatierePrevisionnel);
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::AlignementMatierePrevisionnel, [](uint32_t matiere) {
         return PourChaqueAlignementMatierePrevisionnelDeMatiere(matiere, [] { return true; });
     });

@@ -126,17 +126,12 @@ void InscrireTableRelationsAlignementMatiere()
     InscrireDeclaration(TableRelationAlignementMatiere);
     InscrireLecteurAncien(RangAncienRelationsAlignement, TableRelationAlignementMatiere,
                           LireRelationsAlignementMatiereSequentielles);
-    InscrireEtapeSuppression(TableAlignementMatierePrevisionnel, RangSuppressionAlignementMatierePrevisionnel::Professeurs,
-                             [](uint32_t alignementMatiere) {
-                                 for (uint32_t r : RelationsDeLAlignementRA(alignementMatiere))
-                                     Supprimer(TableRelationAlignementMatiere, r, true);
-                             });
+    InscrireRetraitLiens(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
+                         RAAlignement, TableAlignementMatierePrevisionnel,
+                         RangSuppressionAlignementMatierePrevisionnel::Professeurs);
     // A deleted teacher takes his relations; a teacher related uses them.
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsAlignementMatiere, [](uint32_t p) {
-        for (uint32_t r : NumerosAvecValeur(TableRelationAlignementMatiere,
-                                            IndexRelationAlignementMatiere::ProfesseurAlignement, RAProfesseur, p))
-            Supprimer(TableRelationAlignementMatiere, r, true);
-    });
+    InscrireRetraitLiens(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::ProfesseurAlignement,
+                         RAProfesseur, TableProfesseur, RangSuppressionProfesseur::RelationsAlignementMatiere);
     InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsAlignementMatiere, [](uint32_t p) {
         return PourChaqueAlignementMatiereDuProfesseur(p, [] { return true; });
     });

@@ -19,6 +19,16 @@ constexpr int32_t ParRelationLSM = IndexRelationStructureMatiereMEF::RelationStr
 
 TLien* LienCourantLSM() { return Article<TLien>(TableRelationStructureMatiereMEF); }
 TRelationMatiereMEF* RelationDuLienLSM() { return Article<TRelationMatiereMEF>(TableRelationMatiereMEF); }
+
+// The links whose end `membre` names record n (none for 0), in the order of `index`, each current with the
+// record of `table` their end `autre` names current.
+bool ParcourirLiensAvecAutreBoutLSM(int32_t index, uint16_t membre, uint32_t n, uint16_t autre, const Table& table,
+                                    const std::function<bool()>& routine)
+{
+    return n != 0 && ParcourirDepuisCleAvecLien(
+                         TableRelationStructureMatiereMEF, index, [membre, n](void* a) { Poser32(a, membre, n); },
+                         [membre, n](const void* a) { return Lire32(a, membre) == n; }, autre, table, routine);
+}
 } // namespace
 
 uint32_t LienStructureRelationCourant() { return NumeroDuCourant(TableRelationStructureMatiereMEF); }
@@ -55,22 +65,14 @@ uint32_t NombreLiensDeStructurePRV(uint32_t structure)
 
 bool PourChaqueLienDeRelation(uint32_t relation, const std::function<bool()>& routine)
 {
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationStructureMatiereMEF, ParRelationLSM,
-               [relation](void* a) { static_cast<TLien*>(a)->RelationMatiereMEF = relation; },
-               [relation](const void* a) { return static_cast<const TLien*>(a)->RelationMatiereMEF == relation; },
-               LStructureLSM, TableStructurePRV, routine);
+    return ParcourirLiensAvecAutreBoutLSM(ParRelationLSM, LRelationLSM, relation, LStructureLSM, TableStructurePRV,
+                                          routine);
 }
 
 bool PourChaqueLienDeStructurePRV(uint32_t structure, const std::function<bool()>& routine)
 {
-    return structure != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationStructureMatiereMEF, ParStructureLSM,
-               [structure](void* a) { static_cast<TLien*>(a)->StructurePRV = structure; },
-               [structure](const void* a) { return static_cast<const TLien*>(a)->StructurePRV == structure; },
-               LRelationLSM, TableRelationMatiereMEF, routine);
+    return ParcourirLiensAvecAutreBoutLSM(ParStructureLSM, LStructureLSM, structure, LRelationLSM,
+                                          TableRelationMatiereMEF, routine);
 }
 
 bool PourChaqueLienDeStructurePRVCourante(const std::function<bool()>& routine)

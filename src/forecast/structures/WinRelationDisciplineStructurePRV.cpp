@@ -92,12 +92,6 @@ constexpr ChampTrace TracePoste[] = {
     {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, &TableClasse, 1},
 };
 
-uint32_t NumeroCourantPourPoste(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
 bool ModifierPoste(uint8_t variante, const std::function<void(TPoste&)>& changer)
 {
     if (PosteStructurePRVCourant() == 0)
@@ -110,12 +104,9 @@ void InscrireCascadesPostes()
     InscrireEtapeSuppression(TableStructurePRV, RangSuppressionStructurePRV::Postes, [](uint32_t structure) {
         PourChaquePosteDeStructurePRV(structure, [] { return SupprimerPosteStructurePRVCourant(), false; });
     });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::RelationsStructurePRV, [](uint32_t d) {
-        PourChaquePosteDeDiscipline(d, [] { return EffacerDisciplinePoste(); });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::RelationsStructurePRV, [](uint32_t d) {
-        return PourChaquePosteDeDiscipline(d, [] { return true; });
-    });
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::RelationsStructurePRV,
+                        BitUtilisationDiscipline::RelationsStructurePRV, PourChaquePosteDeDiscipline,
+                        EffacerDisciplinePoste);
     // The class first leaves its slots; a slot still bound to it then (the placeholder refused) goes.
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsDisciplineStructurePRV,
                              [](uint32_t c) { PourChaquePosteDeClasse(c, [] { return DetacherClassePoste(); }); });
@@ -176,7 +167,7 @@ double BesoinPondereStructurePRV(const TStructurePRV& s)
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-uint32_t PosteStructurePRVCourant() { return NumeroCourantPourPoste(TableRelationDisciplineStructurePRV); }
+uint32_t PosteStructurePRVCourant() { return NumeroDuCourant(TableRelationDisciplineStructurePRV); }
 bool PosteStructurePRVExiste(uint32_t poste) { return Existe(TableRelationDisciplineStructurePRV, poste); }
 uint32_t IdentPosteStructurePRV(uint32_t poste) { return IdentDe(TableRelationDisciplineStructurePRV, poste); }
 uint32_t PosteStructurePRVDIdent(uint32_t ident) { return NumeroDIdent(TableRelationDisciplineStructurePRV, ident); }
@@ -290,7 +281,7 @@ uint32_t NombrePostesDeStructurePRV(uint32_t structure, uint8_t genre)
 
 void AjusterPostesStructurePRV(uint8_t genre, uint32_t voulu, uint32_t discipline)
 {
-    const uint32_t structure = NumeroCourantPourPoste(TableStructurePRV);
+    const uint32_t structure = NumeroDuCourant(TableStructurePRV);
     if (structure == 0)
         return;
     XiPositionGuard garde(Handle(TableStructurePRV));
@@ -339,7 +330,7 @@ bool PourChaquePosteDeStructurePRV(uint32_t structure, const std::function<bool(
 
 bool PourChaquePosteDeStructurePRVCourante(const std::function<bool()>& routine)
 {
-    return PourChaquePosteDeStructurePRV(NumeroCourantPourPoste(TableStructurePRV), routine);
+    return DepuisLeCourant(TableStructurePRV, PourChaquePosteDeStructurePRV, routine);
 }
 
 bool PourChaquePosteDeDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -350,7 +341,7 @@ bool PourChaquePosteDeDiscipline(uint32_t discipline, const std::function<bool()
 
 bool PourChaquePosteDeDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaquePosteDeDiscipline(NumeroCourantPourPoste(TableDiscipline), routine);
+    return DepuisLeCourant(TableDiscipline, PourChaquePosteDeDiscipline, routine);
 }
 
 namespace {
@@ -385,7 +376,7 @@ bool PourChaquePosteDeClasse(uint32_t classe, const std::function<bool()>& routi
 
 bool PourChaquePosteDeClasseCourante(const std::function<bool()>& routine)
 {
-    return PourChaquePosteDeClasse(NumeroCourantPourPoste(TableClasse), routine);
+    return DepuisLeCourant(TableClasse, PourChaquePosteDeClasse, routine);
 }
 
 bool AjouterPosteCourantALaListeTriee(TListeCardinaux& liste)
