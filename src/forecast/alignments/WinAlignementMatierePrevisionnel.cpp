@@ -165,12 +165,7 @@ bool SupprimerAlignementMatierePrevisionnelCourant(bool) { return SupprimerCoura
 
 bool SupprimerAlignementsMatierePrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableAlignementMatierePrevisionnel, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableAlignementMatierePrevisionnel, liste,
-                                   [] { return SupprimerAlignementMatierePrevisionnelCourant(true); });
-    });
+    return SupprimerDeLaListe(TableAlignementMatierePrevisionnel, liste, [] { return SupprimerAlignementMatierePrevisionnelCourant(true); });
 }
 
 bool PourChaqueAlignementMatierePrevisionnelDeMatiere(uint32_t matiere, const std::function<bool()>& routine)

@@ -160,12 +160,7 @@ bool SupprimerAlignementPrevisionnel(uint32_t alignement)
 
 bool SupprimerAlignementsPrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableAlignementPrevisionnel, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableAlignementPrevisionnel, liste,
-                                   [] { return SupprimerAlignementPrevisionnelCourant(true); });
-    });
+    return SupprimerDeLaListe(TableAlignementPrevisionnel, liste, [] { return SupprimerAlignementPrevisionnelCourant(true); });
 }
 
 int32_t RangCouleurAlignementPrevisionnelCourant()

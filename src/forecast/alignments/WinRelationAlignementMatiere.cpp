@@ -187,12 +187,7 @@ bool SupprimerRelationAlignementMatiereCourante(bool) { return SupprimerCourant(
 
 bool SupprimerRelationsAlignementMatiereDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableRelationAlignementMatiere, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableRelationAlignementMatiere, liste,
-                                   [] { return SupprimerRelationAlignementMatiereCourante(true); });
-    });
+    return SupprimerDeLaListe(TableRelationAlignementMatiere, liste, [] { return SupprimerRelationAlignementMatiereCourante(true); });
 }
 
 bool PourChaqueProfesseurDeLAlignementMatiere(uint32_t alignementMatiere, const std::function<bool()>& routine)

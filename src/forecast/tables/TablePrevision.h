@@ -13,7 +13,9 @@
 #include "datafile/TextesFixes.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <array>
 #include <cstddef>
@@ -90,6 +92,15 @@ inline bool DepuisLeCourant(const Table& d, bool (*parcourir)(uint32_t, const st
 {
     void* h = Handle(d);
     return h && parcourir(XiNumeroCourant(h), routine);
+}
+
+// The records of `liste` of `d` deleted under the table's code for a list, each current in turn for
+// `supprimerCourant`; true with an empty list.
+inline bool SupprimerDeLaListe(const Table& d, TListeCardinaux& liste, const std::function<bool()>& supprimerCourant)
+{
+    if (liste.Nombre == 0)
+        return true;
+    return RunDataChange(Code(d, 3, 0x01), [&] { return PourChaqueDuTableau(d, liste, supprimerCourant); });
 }
 
 // The check of the current record of `d` on its references, by the tests `tests` in turn (the i-th of the table's
