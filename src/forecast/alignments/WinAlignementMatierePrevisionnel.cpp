@@ -153,12 +153,8 @@ bool CreerAlignementMatierePrevisionnel(uint32_t matiere, uint32_t alignement)
 
 bool ChercherAlignementMatierePrevisionnel(uint32_t matiere, uint32_t alignement)
 {
-    return ChercherCle<TAMP>(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::MatiereAlignement,
-                             [&](TAMP& a) {
-                                 std::memset(&a, 0, sizeof a);
-                                 a.Matiere = matiere;
-                                 a.AlignementPrevisionnel = alignement;
-                             });
+    return ChercherPaire(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::MatiereAlignement,
+                         AMMatiere, matiere, AMAlignement, alignement);
 }
 
 bool SupprimerAlignementMatierePrevisionnelCourant(bool) { return SupprimerCourant(TableAlignementMatierePrevisionnel, true); }

@@ -175,12 +175,8 @@ bool CreerRelationAlignementMatiere(uint32_t professeur, uint32_t alignementMati
 
 bool ChercherRelationAlignementMatiere(uint32_t alignementMatiere, uint32_t professeur)
 {
-    return ChercherCle<TRAM>(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
-                             [&](TRAM& r) {
-                                 std::memset(&r, 0, sizeof r);
-                                 r.AlignementMatierePrevisionnel = alignementMatiere;
-                                 r.Professeur = professeur;
-                             });
+    return ChercherPaire(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
+                         RAAlignement, alignementMatiere, RAProfesseur, professeur);
 }
 
 bool SupprimerRelationAlignementMatiereCourante(bool) { return SupprimerCourant(TableRelationAlignementMatiere, true); }

@@ -133,12 +133,8 @@ bool SupprimerRelationStructureServiceCourante()
 bool ChercherRelationStructureService(uint32_t structure, uint32_t service)
 {
     return structure != 0 && service != 0 &&
-           ChercherCle<TRSS>(TableRelationStructureServiceClassePrev, IndexRelationStructureService::StructureService,
-                             [&](TRSS& r) {
-                                 std::memset(&r, 0, sizeof r);
-                                 r.StructureClassePrev = structure;
-                                 r.ServiceClassePrev = service;
-                             });
+           ChercherPaire(TableRelationStructureServiceClassePrev, IndexRelationStructureService::StructureService,
+                         RssStructure, structure, RssService, service);
 }
 
 bool PourChaqueServiceDeStructure(uint32_t structure, const std::function<bool(uint32_t service)>& routine)

@@ -8,6 +8,7 @@
 // the two references of the index it names. Each table's own description keeps the rest.
 
 #include "datafile/CadreTables.h"
+#include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
 #include "datafile/NetBase.h"
 #include "datafile/TextesFixes.h"
@@ -101,6 +102,20 @@ inline bool SupprimerDeLaListe(const Table& d, TListeCardinaux& liste, const std
     if (liste.Nombre == 0)
         return true;
     return RunDataChange(Code(d, 3, 0x01), [&] { return PourChaqueDuTableau(d, liste, supprimerCourant); });
+}
+
+// The record of `d` holding `premier` in its 32-bit field `membrePremier` and `second` in `membreSecond` made
+// current, sought on `index` from a work record otherwise cleared.
+inline bool ChercherPaire(const Table& d, int32_t index, uint16_t membrePremier, uint32_t premier, uint16_t membreSecond,
+                          uint32_t second)
+{
+    void* h = Handle(d);
+    if (!h)
+        return false;
+    std::memset(h, 0, d.tailleArticle);
+    Poser32(h, membrePremier, premier);
+    Poser32(h, membreSecond, second);
+    return ChercherDansIndex(h, index);
 }
 
 // The check of the current record of `d` on its references, by the tests `tests` in turn (the i-th of the table's
