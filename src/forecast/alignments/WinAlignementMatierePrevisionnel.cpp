@@ -161,7 +161,8 @@ bool SupprimerAlignementMatierePrevisionnelCourant(bool) { return SupprimerCoura
 
 bool SupprimerAlignementsMatierePrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    return SupprimerDeLaListe(TableAlignementMatierePrevisionnel, liste, [] { return SupprimerAlignementMatierePrevisionnelCourant(true); });
+    return SupprimerDeLaListe(TableAlignementMatierePrevisionnel, liste,
+                              [] { return SupprimerAlignementMatierePrevisionnelCourant(true); });
 }
 
 bool PourChaqueAlignementMatierePrevisionnelDeMatiere(uint32_t matiere, const std::function<bool()>& routine)

@@ -160,7 +160,8 @@ bool SupprimerAlignementPrevisionnel(uint32_t alignement)
 
 bool SupprimerAlignementsPrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    return SupprimerDeLaListe(TableAlignementPrevisionnel, liste, [] { return SupprimerAlignementPrevisionnelCourant(true); });
+    return SupprimerDeLaListe(TableAlignementPrevisionnel, liste,
+                              [] { return SupprimerAlignementPrevisionnelCourant(true); });
 }
 
 int32_t RangCouleurAlignementPrevisionnelCourant()

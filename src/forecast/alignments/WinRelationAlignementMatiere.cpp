@@ -183,7 +183,8 @@ bool SupprimerRelationAlignementMatiereCourante(bool) { return SupprimerCourant(
 
 bool SupprimerRelationsAlignementMatiereDeLaListe(TListeCardinaux& liste)
 {
-    return SupprimerDeLaListe(TableRelationAlignementMatiere, liste, [] { return SupprimerRelationAlignementMatiereCourante(true); });
+    return SupprimerDeLaListe(TableRelationAlignementMatiere, liste,
+                              [] { return SupprimerRelationAlignementMatiereCourante(true); });
 }
 
 bool PourChaqueProfesseurDeLAlignementMatiere(uint32_t alignementMatiere, const std::function<bool()>& routine)

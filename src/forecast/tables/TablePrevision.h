@@ -106,8 +106,8 @@ inline bool SupprimerDeLaListe(const Table& d, TListeCardinaux& liste, const std
 
 // The record of `d` holding `premier` in its 32-bit field `membrePremier` and `second` in `membreSecond` made
 // current, sought on `index` from a work record otherwise cleared.
-inline bool ChercherPaire(const Table& d, int32_t index, uint16_t membrePremier, uint32_t premier, uint16_t membreSecond,
-                          uint32_t second)
+inline bool ChercherPaire(const Table& d, int32_t index, uint16_t membrePremier, uint32_t premier,
+                          uint16_t membreSecond, uint32_t second)
 {
     void* h = Handle(d);
     if (!h)
