@@ -189,22 +189,14 @@ bool SupprimerRelationsAlignementMatiereDeLaListe(TListeCardinaux& liste)
 
 bool PourChaqueProfesseurDeLAlignementMatiere(uint32_t alignementMatiere, const std::function<bool()>& routine)
 {
-    return alignementMatiere != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
-               [alignementMatiere](void* a) { Poser32(a, RAAlignement, alignementMatiere); },
-               [alignementMatiere](const void* a) { return Lire32(a, RAAlignement) == alignementMatiere; },
-               RAProfesseur, TableProfesseur, routine);
+    return ParcourirAutresBouts(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
+                                RAAlignement, alignementMatiere, RAProfesseur, TableProfesseur, routine);
 }
 
 bool PourChaqueAlignementMatiereDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
 {
-    return professeur != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationAlignementMatiere, IndexRelationAlignementMatiere::ProfesseurAlignement,
-               [professeur](void* a) { Poser32(a, RAProfesseur, professeur); },
-               [professeur](const void* a) { return Lire32(a, RAProfesseur) == professeur; }, RAAlignement,
-               TableAlignementMatierePrevisionnel, routine);
+    return ParcourirAutresBouts(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::ProfesseurAlignement,
+                                RAProfesseur, professeur, RAAlignement, TableAlignementMatierePrevisionnel, routine);
 }
 
 bool PourChaqueRelationAlignementMatiereDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

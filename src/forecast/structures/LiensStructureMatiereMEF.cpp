@@ -19,16 +19,6 @@ constexpr int32_t ParRelationLSM = IndexRelationStructureMatiereMEF::RelationStr
 
 TLien* LienCourantLSM() { return Article<TLien>(TableRelationStructureMatiereMEF); }
 TRelationMatiereMEF* RelationDuLienLSM() { return Article<TRelationMatiereMEF>(TableRelationMatiereMEF); }
-
-// The links whose end `membre` names record n (none for 0), in the order of `index`, each current with the
-// record of `table` their end `autre` names current.
-bool ParcourirLiensAvecAutreBoutLSM(int32_t index, uint16_t membre, uint32_t n, uint16_t autre, const Table& table,
-                                    const std::function<bool()>& routine)
-{
-    return n != 0 && ParcourirDepuisCleAvecLien(
-                         TableRelationStructureMatiereMEF, index, [membre, n](void* a) { Poser32(a, membre, n); },
-                         [membre, n](const void* a) { return Lire32(a, membre) == n; }, autre, table, routine);
-}
 } // namespace
 
 uint32_t LienStructureRelationCourant() { return NumeroDuCourant(TableRelationStructureMatiereMEF); }
@@ -65,14 +55,14 @@ uint32_t NombreLiensDeStructurePRV(uint32_t structure)
 
 bool PourChaqueLienDeRelation(uint32_t relation, const std::function<bool()>& routine)
 {
-    return ParcourirLiensAvecAutreBoutLSM(ParRelationLSM, LRelationLSM, relation, LStructureLSM, TableStructurePRV,
-                                          routine);
+    return ParcourirAutresBouts(TableRelationStructureMatiereMEF, ParRelationLSM, LRelationLSM, relation, LStructureLSM,
+                                TableStructurePRV, routine);
 }
 
 bool PourChaqueLienDeStructurePRV(uint32_t structure, const std::function<bool()>& routine)
 {
-    return ParcourirLiensAvecAutreBoutLSM(ParStructureLSM, LStructureLSM, structure, LRelationLSM,
-                                          TableRelationMatiereMEF, routine);
+    return ParcourirAutresBouts(TableRelationStructureMatiereMEF, ParStructureLSM, LStructureLSM, structure,
+                                LRelationLSM, TableRelationMatiereMEF, routine);
 }
 
 bool PourChaqueLienDeStructurePRVCourante(const std::function<bool()>& routine)

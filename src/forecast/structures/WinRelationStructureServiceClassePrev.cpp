@@ -149,11 +149,9 @@ bool PourChaqueServiceDeStructure(uint32_t structure, const std::function<bool(u
 
 bool PourChaqueStructureDuService(uint32_t service, const std::function<bool()>& routine)
 {
-    return service != 0 && ParcourirDepuisCleAvecLien(
-                               TableRelationStructureServiceClassePrev, IndexRelationStructureService::ServiceStructure,
-                               [=](void* a) { Poser32(a, RssService, service); },
-                               [=](const void* a) { return RSS(a).ServiceClassePrev == service; }, RssStructure,
-                               TableStructureClassePrev, routine);
+    return ParcourirAutresBouts(TableRelationStructureServiceClassePrev,
+                                IndexRelationStructureService::ServiceStructure, RssService, service, RssStructure,
+                                TableStructureClassePrev, routine);
 }
 
 uint32_t NombreServicesStructure(uint32_t structure)

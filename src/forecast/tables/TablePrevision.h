@@ -104,6 +104,16 @@ inline bool SupprimerDeLaListe(const Table& d, TListeCardinaux& liste, const std
     return RunDataChange(Code(d, 3, 0x01), [&] { return PourChaqueDuTableau(d, liste, supprimerCourant); });
 }
 
+// The links of `d` whose 32-bit end `membre` names record n (none for 0), in the order of `index`, each current with
+// the record of `table` their end `autre` names current; the walk stops at the first true answer, which it gives back.
+inline bool ParcourirAutresBouts(const Table& d, int32_t index, uint16_t membre, uint32_t n, uint16_t autre,
+                                 const Table& table, const std::function<bool()>& routine)
+{
+    return n != 0 && ParcourirDepuisCleAvecLien(
+                         d, index, [membre, n](void* a) { Poser32(a, membre, n); },
+                         [membre, n](const void* a) { return Lire32(a, membre) == n; }, autre, table, routine);
+}
+
 // The record of `d` holding `premier` in its 32-bit field `membrePremier` and `second` in `membreSecond` made
 // current, sought on `index` from a work record otherwise cleared.
 inline bool ChercherPaire(const Table& d, int32_t index, uint16_t membrePremier, uint32_t premier,
