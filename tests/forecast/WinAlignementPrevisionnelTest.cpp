@@ -10,6 +10,7 @@
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/ListeCardinaux.h"
 #include "support/BaseDeTest.h"
 #include "framework/base/Octets.h"
 #include "model/records/Classes.h"
@@ -172,6 +173,41 @@ TEST_F(WinAlignementPrevisionnelTest, DeletingAnAlignmentLeavesItsServicesWithou
     }
     EXPECT_EQ(NombreDAlignementsMatierePrevisionnels(), 0u);
     EXPECT_EQ(NombreRelationsAlignementMatiere(), 0u);
+    EXPECT_EQ(NombreDeCoursPrevisionnels(), 0u);
+}
+
+// The deletion of a list of teachers, subject alignments or alignments, each taking with it what its own
+// deletion takes; a deleted teacher takes his relations.
+TEST_F(WinAlignementPrevisionnelTest, ListsDeletedTakeWhatEachRecordTakes)
+{
+    Alignement();
+    ASSERT_TRUE(CreerRelationAlignementMatiere(prof1, amMaths));
+    const uint32_t relationMaths = XiNumeroCourant(cadre::Handle(TableRelationAlignementMatiere));
+    ASSERT_TRUE(CreerRelationAlignementMatiere(prof1, amAnglais));
+    ASSERT_TRUE(CreerRelationAlignementMatiere(prof2, amAnglais));
+    TListeCardinauxTemporaire liste;
+    EXPECT_TRUE(SupprimerRelationsAlignementMatiereDeLaListe(liste.L));
+    EXPECT_EQ(NombreRelationsAlignementMatiere(), 3u);
+    AjouterDansListeTrieeSansDoublon(relationMaths, liste.L);
+    EXPECT_TRUE(SupprimerRelationsAlignementMatiereDeLaListe(liste.L));
+    EXPECT_EQ(liste.L.Nombre, 0u);
+    EXPECT_EQ(NombreRelationsAlignementMatiere(), 2u);
+
+    ASSERT_TRUE(cadre::Supprimer(TableProfesseur, prof2, true));
+    EXPECT_EQ(NombreRelationsAlignementMatiere(), 1u);
+
+    AjouterDansListeTrieeSansDoublon(amAnglais, liste.L);
+    EXPECT_TRUE(SupprimerAlignementsMatierePrevisionnelsDeLaListe(liste.L));
+    EXPECT_EQ(NombreDAlignementsMatierePrevisionnels(), 1u);
+    EXPECT_EQ(NombreRelationsAlignementMatiere(), 0u);
+    EXPECT_EQ(+LireServicePrevisionnel(s3).AlignementMatierePrevisionnel, 0u);
+    EXPECT_EQ(+LireServicePrevisionnel(s1).AlignementMatierePrevisionnel, amMaths);
+
+    AjouterDansListeTrieeSansDoublon(a, liste.L);
+    EXPECT_TRUE(SupprimerAlignementsPrevisionnelsDeLaListe(liste.L));
+    EXPECT_EQ(NombreDAlignementsPrevisionnels(), 0u);
+    EXPECT_EQ(NombreDAlignementsMatierePrevisionnels(), 0u);
+    EXPECT_EQ(+LireServicePrevisionnel(s1).AlignementMatierePrevisionnel, 0u);
     EXPECT_EQ(NombreDeCoursPrevisionnels(), 0u);
 }
 

@@ -3,6 +3,7 @@
 #include "forecast/alignments/WinAlignementPrevisionnel.h"
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -70,26 +71,15 @@ std::vector<uint32_t> DeLAlignementAM(uint32_t alignement)
 
 using namespace alignements_matiere_previsionnels;
 
-const Table TableAlignementMatierePrevisionnel{
-    .nom = "ALIGNEMENTMATIEREPREVISIONNEL",
-    .module = 0x65,
-    .tailleArticle = sizeof(TAMP),
-    .index = IndexAM,
-    .dispositions = DispositionsAM,
-    // A pair the destination holds already is matched, not added.
-    .membreCle = AMMatiere,
-    .largeurCle = 8,
-    .indexCle = IndexAlignementMatierePrevisionnel::MatiereAlignement,
-    .libelle = "AlignementMatierePrevisionnel",
-    .trace = TraceAM,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le alignementMatierePrevisionnel ",
-    .references = ReferencesAM,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureAM,
-    .etat = EtatDe<TAMP>,
-    .verifier = VerifierAlignementsMatierePrevisionnels,
-};
+// A pair the destination holds already is matched, not added.
+constinit const Table TableAlignementMatierePrevisionnel =
+    TablePrevision<TAMP, "AlignementMatierePrevisionnel", "le alignementMatierePrevisionnel">::DecrirePaires(
+        0x65, IndexAM, DispositionsAM, TraceAM, ReferencesAM, AMMatiere,
+        IndexAlignementMatierePrevisionnel::MatiereAlignement,
+        {
+            .apresLecture = ApresLectureAM,
+            .verifier = VerifierAlignementsMatierePrevisionnels,
+        });
 
 void InscrireTableAlignementsMatierePrevisionnels()
 {
@@ -98,11 +88,9 @@ void InscrireTableAlignementsMatierePrevisionnels()
     InscrireLecteurAncien(RangAncienAlignementsMatiere, TableAlignementMatierePrevisionnel,
                           LireAlignementsMatierePrevisionnelsSequentiels);
     // An alignment deleted takes its subject alignments; a subject alignment deleted leaves its services.
-    InscrireEtapeSuppression(TableAlignementPrevisionnel, RangSuppressionAlignementPrevisionnel::AlignementsMatiere,
-                             [](uint32_t alignement) {
-                                 for (uint32_t a : DeLAlignementAM(alignement))
-                                     Supprimer(TableAlignementMatierePrevisionnel, a, true);
-                             });
+    InscrireRetraitLiens(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::AlignementMatiere,
+                         AMAlignement, TableAlignementPrevisionnel,
+                         RangSuppressionAlignementPrevisionnel::AlignementsMatiere);
     InscrireEtapeSuppression(TableAlignementMatierePrevisionnel, RangSuppressionAlignementMatierePrevisionnel::Services,
                              [](uint32_t alignement) {
                                  PourChaqueServiceDeLAlignementMatiere(alignement, [] {
@@ -110,11 +98,8 @@ void InscrireTableAlignementsMatierePrevisionnels()
                                  });
                              });
     // A deleted subject takes its subject alignments; one of a subject uses it.
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::AlignementMatierePrevisionnel, [](uint32_t matiere) {
-        for (uint32_t a : NumerosAvecValeur(TableAlignementMatierePrevisionnel,
-                                            IndexAlignementMatierePrevisionnel::MatiereAlignement, AMMatiere, matiere))
-            Supprimer(TableAlignementMatierePrevisionnel, a, true);
-    });
+    InscrireRetraitLiens(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::MatiereAlignement,
+                         AMMatiere, TableMatiere, RangSuppressionMatiere::AlignementMatierePrevisionnel);
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::AlignementMatierePrevisionnel, [](uint32_t matiere) {
         return PourChaqueAlignementMatierePrevisionnelDeMatiere(matiere, [] { return true; });
     });
@@ -168,24 +153,16 @@ bool CreerAlignementMatierePrevisionnel(uint32_t matiere, uint32_t alignement)
 
 bool ChercherAlignementMatierePrevisionnel(uint32_t matiere, uint32_t alignement)
 {
-    return ChercherCle<TAMP>(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::MatiereAlignement,
-                             [&](TAMP& a) {
-                                 std::memset(&a, 0, sizeof a);
-                                 a.Matiere = matiere;
-                                 a.AlignementPrevisionnel = alignement;
-                             });
+    return ChercherPaire(TableAlignementMatierePrevisionnel, IndexAlignementMatierePrevisionnel::MatiereAlignement,
+                         AMMatiere, matiere, AMAlignement, alignement);
 }
 
 bool SupprimerAlignementMatierePrevisionnelCourant(bool) { return SupprimerCourant(TableAlignementMatierePrevisionnel, true); }
 
 bool SupprimerAlignementsMatierePrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableAlignementMatierePrevisionnel, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableAlignementMatierePrevisionnel, liste,
-                                   [] { return SupprimerAlignementMatierePrevisionnelCourant(true); });
-    });
+    return SupprimerDeLaListe(TableAlignementMatierePrevisionnel, liste,
+                              [] { return SupprimerAlignementMatierePrevisionnelCourant(true); });
 }
 
 bool PourChaqueAlignementMatierePrevisionnelDeMatiere(uint32_t matiere, const std::function<bool()>& routine)

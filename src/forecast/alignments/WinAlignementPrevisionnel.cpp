@@ -2,6 +2,7 @@
 
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/AccesTable.h"
 #include "datafile/CadreTablesOutils.h"
@@ -82,21 +83,13 @@ constexpr NomCouleur NomsCouleurs[] = {
 
 using namespace alignements_previsionnels;
 
-const Table TableAlignementPrevisionnel{
-    .nom = "ALIGNEMENTPREVISIONNEL",
-    .module = 0x63,
-    .tailleArticle = sizeof(TAP),
-    .index = IndexAP,
-    .dispositions = DispositionsAP,
-    .libelle = "AlignementPrevisionnel",
-    .trace = TraceAP,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour l'alignementPrevisionnel ",
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureAP,
-    .etat = EtatDe<TAP>,
-    .verifier = VerifierAlignementsPrevisionnels,
-};
+constinit const Table TableAlignementPrevisionnel =
+    TablePrevision<TAP, "AlignementPrevisionnel", "l'alignementPrevisionnel">::Decrire(
+        0x63, IndexAP, DispositionsAP, TraceAP, {},
+        {
+            .apresLecture = ApresLectureAP,
+            .verifier = VerifierAlignementsPrevisionnels,
+        });
 
 void InscrireTableAlignementsPrevisionnels()
 {
@@ -167,12 +160,8 @@ bool SupprimerAlignementPrevisionnel(uint32_t alignement)
 
 bool SupprimerAlignementsPrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableAlignementPrevisionnel, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableAlignementPrevisionnel, liste,
-                                   [] { return SupprimerAlignementPrevisionnelCourant(true); });
-    });
+    return SupprimerDeLaListe(TableAlignementPrevisionnel, liste,
+                              [] { return SupprimerAlignementPrevisionnelCourant(true); });
 }
 
 int32_t RangCouleurAlignementPrevisionnelCourant()

@@ -4,6 +4,7 @@
 #include "forecast/alignments/WinAlignementPrevisionnel.h"
 #include "forecast/services/WinCoursPrevisionnel.h"
 #include "forecast/services/WinServicePrevisionnel.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -109,26 +110,15 @@ uint32_t AlignementPropreRA(uint32_t service)
 
 using namespace relations_alignement_matiere;
 
-const Table TableRelationAlignementMatiere{
-    .nom = "RELATIONALIGNEMENTMATIERE",
-    .module = 0x67,
-    .tailleArticle = sizeof(TRAM),
-    .index = IndexRA,
-    .dispositions = DispositionsRA,
-    // A pair the destination holds already is matched, not added.
-    .membreCle = RAProfesseur,
-    .largeurCle = 8,
-    .indexCle = IndexRelationAlignementMatiere::AlignementProfesseur,
-    .libelle = "RelationAlignementMatiere",
-    .trace = TraceRA,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationAlignementMatiere ",
-    .references = ReferencesRA,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureRA,
-    .etat = EtatDe<TRAM>,
-    .verifier = VerifierRelationsAlignementMatiere,
-};
+// A pair the destination holds already is matched, not added.
+constinit const Table TableRelationAlignementMatiere =
+    TablePrevision<TRAM, "RelationAlignementMatiere", "la relationAlignementMatiere">::DecrirePaires(
+        0x67, IndexRA, DispositionsRA, TraceRA, ReferencesRA, RAProfesseur,
+        IndexRelationAlignementMatiere::AlignementProfesseur,
+        {
+            .apresLecture = ApresLectureRA,
+            .verifier = VerifierRelationsAlignementMatiere,
+        });
 
 void InscrireTableRelationsAlignementMatiere()
 {
@@ -136,17 +126,12 @@ void InscrireTableRelationsAlignementMatiere()
     InscrireDeclaration(TableRelationAlignementMatiere);
     InscrireLecteurAncien(RangAncienRelationsAlignement, TableRelationAlignementMatiere,
                           LireRelationsAlignementMatiereSequentielles);
-    InscrireEtapeSuppression(TableAlignementMatierePrevisionnel, RangSuppressionAlignementMatierePrevisionnel::Professeurs,
-                             [](uint32_t alignementMatiere) {
-                                 for (uint32_t r : RelationsDeLAlignementRA(alignementMatiere))
-                                     Supprimer(TableRelationAlignementMatiere, r, true);
-                             });
+    InscrireRetraitLiens(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
+                         RAAlignement, TableAlignementMatierePrevisionnel,
+                         RangSuppressionAlignementMatierePrevisionnel::Professeurs);
     // A deleted teacher takes his relations; a teacher related uses them.
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::RelationsAlignementMatiere, [](uint32_t p) {
-        for (uint32_t r : NumerosAvecValeur(TableRelationAlignementMatiere,
-                                            IndexRelationAlignementMatiere::ProfesseurAlignement, RAProfesseur, p))
-            Supprimer(TableRelationAlignementMatiere, r, true);
-    });
+    InscrireRetraitLiens(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::ProfesseurAlignement,
+                         RAProfesseur, TableProfesseur, RangSuppressionProfesseur::RelationsAlignementMatiere);
     InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsAlignementMatiere, [](uint32_t p) {
         return PourChaqueAlignementMatiereDuProfesseur(p, [] { return true; });
     });
@@ -190,44 +175,28 @@ bool CreerRelationAlignementMatiere(uint32_t professeur, uint32_t alignementMati
 
 bool ChercherRelationAlignementMatiere(uint32_t alignementMatiere, uint32_t professeur)
 {
-    return ChercherCle<TRAM>(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
-                             [&](TRAM& r) {
-                                 std::memset(&r, 0, sizeof r);
-                                 r.AlignementMatierePrevisionnel = alignementMatiere;
-                                 r.Professeur = professeur;
-                             });
+    return ChercherPaire(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
+                         RAAlignement, alignementMatiere, RAProfesseur, professeur);
 }
 
 bool SupprimerRelationAlignementMatiereCourante(bool) { return SupprimerCourant(TableRelationAlignementMatiere, true); }
 
 bool SupprimerRelationsAlignementMatiereDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableRelationAlignementMatiere, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableRelationAlignementMatiere, liste,
-                                   [] { return SupprimerRelationAlignementMatiereCourante(true); });
-    });
+    return SupprimerDeLaListe(TableRelationAlignementMatiere, liste,
+                              [] { return SupprimerRelationAlignementMatiereCourante(true); });
 }
 
 bool PourChaqueProfesseurDeLAlignementMatiere(uint32_t alignementMatiere, const std::function<bool()>& routine)
 {
-    return alignementMatiere != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
-               [alignementMatiere](void* a) { Poser32(a, RAAlignement, alignementMatiere); },
-               [alignementMatiere](const void* a) { return Lire32(a, RAAlignement) == alignementMatiere; },
-               RAProfesseur, TableProfesseur, routine);
+    return ParcourirAutresBouts(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::AlignementProfesseur,
+                                RAAlignement, alignementMatiere, RAProfesseur, TableProfesseur, routine);
 }
 
 bool PourChaqueAlignementMatiereDuProfesseur(uint32_t professeur, const std::function<bool()>& routine)
 {
-    return professeur != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationAlignementMatiere, IndexRelationAlignementMatiere::ProfesseurAlignement,
-               [professeur](void* a) { Poser32(a, RAProfesseur, professeur); },
-               [professeur](const void* a) { return Lire32(a, RAProfesseur) == professeur; }, RAAlignement,
-               TableAlignementMatierePrevisionnel, routine);
+    return ParcourirAutresBouts(TableRelationAlignementMatiere, IndexRelationAlignementMatiere::ProfesseurAlignement,
+                                RAProfesseur, professeur, RAAlignement, TableAlignementMatierePrevisionnel, routine);
 }
 
 bool PourChaqueRelationAlignementMatiereDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

@@ -143,6 +143,16 @@ std::vector<uint32_t> ClassesDuMEFSPO(uint32_t mef)
     return classes;
 }
 
+// `routine(classe)` for each class of the MEF, current with the relation current again (the routine may move
+// both); a class or relation that cannot be read passes the class over.
+void PourChaqueClasseDuMEFAvecLaRelationSPO(uint32_t mef, uint32_t relation,
+                                            const std::function<void(uint32_t classe)>& routine)
+{
+    for (uint32_t classe : ClassesDuMEFSPO(mef))
+        if (Chercher(TableClasse, classe) && Chercher(TableRelationMatiereMEF, relation))
+            routine(classe);
+}
+
 TRelSPO LireRelationSPO(uint32_t relation)
 {
     return SurArticle(TableRelationMatiereMEF, relation, TRelSPO{}, [](void* a) { return *static_cast<TRelSPO*>(a); });
@@ -399,9 +409,8 @@ void ConstruireServicesDeRelationPourClassesDuMEF(std::set<uint32_t>& traites)
 {
     XiPositionGuard gardeClasse(Handle(TableClasse));
     const uint32_t relation = NRCSPO();
-    for (uint32_t classe : ClassesDuMEFSPO(NumeroDeSPO(TableMEF)))
-        if (Chercher(TableClasse, classe) && Chercher(TableRelationMatiereMEF, relation))
-            ConstruireServiceDeRelationPourClasse(traites);
+    PourChaqueClasseDuMEFAvecLaRelationSPO(NumeroDeSPO(TableMEF), relation,
+                                           [&traites](uint32_t) { ConstruireServiceDeRelationPourClasse(traites); });
     Chercher(TableRelationMatiereMEF, relation);
 }
 
@@ -1150,9 +1159,8 @@ void CreerOuLierServicesDeRelationCourante()
     const uint32_t relation = NRCSPO();
     XiPositionGuard gardeClasse(Handle(TableClasse));
     XiPositionGuard gardeMEF(Handle(TableMEF));
-    for (uint32_t classe : ClassesDuMEFSPO(RCSPO()->MEF))
-        if (Chercher(TableClasse, classe) && Chercher(TableRelationMatiereMEF, relation))
-            CreerOuLierServiceDeRelationPourClasseCourante();
+    PourChaqueClasseDuMEFAvecLaRelationSPO(RCSPO()->MEF, relation,
+                                           [](uint32_t) { CreerOuLierServiceDeRelationPourClasseCourante(); });
     Chercher(TableRelationMatiereMEF, relation);
 }
 
@@ -1160,9 +1168,7 @@ void CreerServicesDeRelationPourMEF(uint32_t mef)
 {
     const uint32_t relation = NRCSPO();
     XiPositionGuard gardeClasse(Handle(TableClasse));
-    for (uint32_t classe : ClassesDuMEFSPO(mef))
-        if (Chercher(TableClasse, classe) && Chercher(TableRelationMatiereMEF, relation))
-            CreerServiceDeRelationPourClasseCourante();
+    PourChaqueClasseDuMEFAvecLaRelationSPO(mef, relation, [](uint32_t) { CreerServiceDeRelationPourClasseCourante(); });
 }
 
 void RetirerMEFCourantDesServicesDeLaClasse()
@@ -1253,9 +1259,8 @@ void ConstruireServicesDeRelationCourante()
     if (!Chercher(TableMEF, mef))
         return;
     std::set<uint32_t> traites;
-    for (uint32_t classe : ClassesDuMEFSPO(mef))
-        if (Chercher(TableClasse, classe) && Chercher(TableRelationMatiereMEF, relation))
-            ConstruireServiceDeRelationPourClasse(traites);
+    PourChaqueClasseDuMEFAvecLaRelationSPO(mef, relation,
+                                           [&traites](uint32_t) { ConstruireServiceDeRelationPourClasse(traites); });
     Chercher(TableRelationMatiereMEF, relation);
 }
 
@@ -1266,21 +1271,19 @@ void CreerOuLierServicesDeRelationPourClassesDuMEF()
     const TRelSPO r = *RCSPO();
     const uint32_t relation = NRCSPO();
     XiPositionGuard gardeClasse(Handle(TableClasse));
-    for (uint32_t classe : ClassesDuMEFSPO(NumeroDeSPO(TableMEF))) {
-        if (!Chercher(TableClasse, classe) || !Chercher(TableRelationMatiereMEF, relation))
-            continue;
+    PourChaqueClasseDuMEFAvecLaRelationSPO(NumeroDeSPO(TableMEF), relation, [&r, relation](uint32_t classe) {
         if (ChercherServiceCorrespondantALaRelation()) {
             LierServiceCourantALaRelationCourante();
-            continue;
+            return;
         }
         TSPO* s = NouveauServiceDeRelationSPO(classe, r);
         s->Desactive = !PositiveSPO(TotalSPO(*s));
         if (!AjouterServicePrevisionnelCourant())
-            continue;
+            return;
         const uint32_t service = NSCSPO();
         SansChangerCourant(TableRelationServiceMatiereMEF, [&] { return AjouterLienServiceMatiereMEF(service, relation); });
         CreerCoursPrevisionnelDeService(service, 0);
-    }
+    });
     Chercher(TableRelationMatiereMEF, relation);
 }
 

@@ -200,16 +200,6 @@ TCleTriServiceMEF CleDuTypeLSM(const TLigneServiceMEF& l, int32_t type, int64_t 
     }
 }
 
-// Cut to at most n characters, never inside one.
-std::string CouperLSM(const std::string& texte, size_t n)
-{
-    size_t caracteres = 0, i = 0;
-    for (; i < texte.size(); ++i)
-        if ((uint8_t(texte[i]) & 0xC0) != 0x80 && caracteres++ == n)
-            break;
-    return texte.substr(0, i);
-}
-
 std::string DureeLSM(TypeDuree d) { return TOutilDuree::DureeEnChaine(d); }
 
 } // namespace
@@ -354,7 +344,7 @@ void AjouterBandesMEF()
         bande.CreationManuelle = true;
         bande.PositionMEF = position;
         if (position == 0) {
-            bande.Libelle = CouperLSM(TraduireCle("FicDetailMEFMatieresCommunes"), 40);
+            bande.Libelle = PremiersCaracteres(TraduireCle("FicDetailMEFMatieresCommunes"), 40);
             bande.CleTri = {-1, -1};
             bande.CleTri2 = -1;
         } else {

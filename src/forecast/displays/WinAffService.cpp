@@ -10,6 +10,7 @@
 #include "datafile/CadreTables.h"
 #include "datafile/OuvertureBase.h"
 #include "datafile/Xi.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/files/VclXFile.h"
 #include "framework/time/OutilDuree.h"
 #include "framework/base/Dictionnaire.h"
@@ -41,18 +42,6 @@ bool Professeurs() { return ReglagesServices().Affichage == AffichageServices::P
 std::string Duree(double jours) { return TOutilDuree::DureeEnChaine(TypeDuree{jours}); }
 std::string SiPositive(double jours) { return jours > 0 ? Duree(jours) : std::string(); }
 
-// Cut on a character boundary to n characters.
-std::string Couper(const std::string& texte, size_t n)
-{
-    size_t i = 0, caracteres = 0;
-    while (i < texte.size() && caracteres < n) {
-        ++i;
-        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80)
-            ++i;
-        ++caracteres;
-    }
-    return texte.substr(0, i);
-}
 
 const TEntreeDiscipline* Discipline(const TLigneService& l)
 {
@@ -118,7 +107,7 @@ std::string TexteDisciplineLigne()
     const TEntreeDiscipline* d = as::Discipline(*l);
     if (d == nullptr || d->Code.empty())
         return TraduireCle("FicServiSansDiscipline");
-    return as::Couper(d->Code + " " + d->Libelle, 24);
+    return PremiersCaracteres(d->Code + " " + d->Libelle, 24);
 }
 
 std::string TexteRessourcePrincipaleLigne()

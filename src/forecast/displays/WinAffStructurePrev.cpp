@@ -16,6 +16,7 @@
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/Xi.h"
 #include "framework/base/AfficherMessage.h"
+#include "framework/base/ChaineUnicode.h"
 #include "framework/containers/ScalairesTableaux.h"
 #include "framework/time/ListeCardinaux.h"
 #include "framework/time/OutilDuree.h"
@@ -48,16 +49,6 @@ uint32_t PositionDansIndexASP(const Table& t, int32_t index, uint32_t numero)
     const std::vector<uint32_t> ordre = NumerosDansIndex(t, index);
     const auto it = std::find(ordre.begin(), ordre.end(), numero);
     return it == ordre.end() ? 0 : uint32_t(it - ordre.begin()) + 1;
-}
-
-// Cut to at most n characters, never inside one.
-std::string CouperASP(const std::string& texte, size_t n)
-{
-    size_t caracteres = 0, i = 0;
-    for (; i < texte.size(); ++i)
-        if ((uint8_t(texte[i]) & 0xC0) != 0x80 && caracteres++ == n)
-            break;
-    return texte.substr(0, i);
 }
 
 // Ascending, with the kind of line descending; 0 when equal.
@@ -161,7 +152,7 @@ struct CumulASP {
         std::string texte;
         for (uint32_t p : MefsVus)
             texte += (texte.empty() ? "" : ", ") + CodeMEF(MefDePosition.at(p));
-        return CouperASP(texte, 255);
+        return PremiersCaracteres(texte, 255);
     }
     uint32_t SommeEffectifsMEF() const
     {
@@ -380,9 +371,9 @@ void TInfosAffichageStructureClassePrev::AjouterLigneStructure(uint32_t service,
     l.RangSousMatiere = RangDeMatiere(s.Matiere);
     const uint32_t discipline = DisciplineStructure(structure);
     l.RangDiscipline = RangDeDiscipline(discipline);
-    l.TexteDiscipline = CouperASP(NomDeDiscipline(discipline), 25);
+    l.TexteDiscipline = PremiersCaracteres(NomDeDiscipline(discipline), 25);
     l.GenreDuree = GenreDureeStructure(structure);
-    l.Classes = CouperASP(TexteClassesStructure(structure), 255);
+    l.Classes = PremiersCaracteres(TexteClassesStructure(structure), 255);
     TServiceClassePrev groupant = s;
     if (!s.EstPere) {
         uint32_t p = 0;
@@ -617,7 +608,7 @@ std::string CodesASP(const std::vector<uint32_t>& mefs)
     std::string texte;
     for (uint32_t m : mefs)
         texte += (texte.empty() ? "" : ", ") + CodeMEF(m);
-    return CouperASP(texte, 255);
+    return PremiersCaracteres(texte, 255);
 }
 
 // The divisor of a line's kind: the smallest class size of its MEFs (kinds 0 and 1) or group size of its
@@ -751,7 +742,7 @@ void TInfosAffichageStructureMefPrev::CalculerDisciplines()
             continue;
         }
         const uint32_t d = disciplines.empty() ? propre : *disciplines.begin();
-        l.TexteDiscipline = CouperASP(NomDeDiscipline(d) + " " + LibelleDeDiscipline(d), 25);
+        l.TexteDiscipline = PremiersCaracteres(NomDeDiscipline(d) + " " + LibelleDeDiscipline(d), 25);
     }
     // A total whose lines all carry the same discipline carries it alone.
     const std::vector<size_t> ordre = Ordre(1);

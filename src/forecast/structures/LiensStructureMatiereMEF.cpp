@@ -55,22 +55,14 @@ uint32_t NombreLiensDeStructurePRV(uint32_t structure)
 
 bool PourChaqueLienDeRelation(uint32_t relation, const std::function<bool()>& routine)
 {
-    return relation != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationStructureMatiereMEF, ParRelationLSM,
-               [relation](void* a) { static_cast<TLien*>(a)->RelationMatiereMEF = relation; },
-               [relation](const void* a) { return static_cast<const TLien*>(a)->RelationMatiereMEF == relation; },
-               LStructureLSM, TableStructurePRV, routine);
+    return ParcourirAutresBouts(TableRelationStructureMatiereMEF, ParRelationLSM, LRelationLSM, relation, LStructureLSM,
+                                TableStructurePRV, routine);
 }
 
 bool PourChaqueLienDeStructurePRV(uint32_t structure, const std::function<bool()>& routine)
 {
-    return structure != 0 &&
-           ParcourirDepuisCleAvecLien(
-               TableRelationStructureMatiereMEF, ParStructureLSM,
-               [structure](void* a) { static_cast<TLien*>(a)->StructurePRV = structure; },
-               [structure](const void* a) { return static_cast<const TLien*>(a)->StructurePRV == structure; },
-               LRelationLSM, TableRelationMatiereMEF, routine);
+    return ParcourirAutresBouts(TableRelationStructureMatiereMEF, ParStructureLSM, LStructureLSM, structure,
+                                LRelationLSM, TableRelationMatiereMEF, routine);
 }
 
 bool PourChaqueLienDeStructurePRVCourante(const std::function<bool()>& routine)

@@ -1,4 +1,5 @@
 #include "forecast/structures/WinRelationDisciplineStructurePRV.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -91,12 +92,6 @@ constexpr ChampTrace TracePoste[] = {
     {"Classe = %d;", PClasse, 4, GenreTrace::Reference, nullptr, &TableClasse, 1},
 };
 
-uint32_t NumeroCourantPourPoste(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
 bool ModifierPoste(uint8_t variante, const std::function<void(TPoste&)>& changer)
 {
     if (PosteStructurePRVCourant() == 0)
@@ -109,12 +104,9 @@ void InscrireCascadesPostes()
     InscrireEtapeSuppression(TableStructurePRV, RangSuppressionStructurePRV::Postes, [](uint32_t structure) {
         PourChaquePosteDeStructurePRV(structure, [] { return SupprimerPosteStructurePRVCourant(), false; });
     });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::RelationsStructurePRV, [](uint32_t d) {
-        PourChaquePosteDeDiscipline(d, [] { return EffacerDisciplinePoste(); });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::RelationsStructurePRV, [](uint32_t d) {
-        return PourChaquePosteDeDiscipline(d, [] { return true; });
-    });
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::RelationsStructurePRV,
+                        BitUtilisationDiscipline::RelationsStructurePRV, PourChaquePosteDeDiscipline,
+                        EffacerDisciplinePoste);
     // The class first leaves its slots; a slot still bound to it then (the placeholder refused) goes.
     InscrireEtapeSuppression(TableClasse, RangSuppressionClasse::RelationsDisciplineStructurePRV,
                              [](uint32_t c) { PourChaquePosteDeClasse(c, [] { return DetacherClassePoste(); }); });
@@ -129,26 +121,17 @@ void InscrireCascadesPostes()
 } // namespace
 } // namespace postes_structures_prv
 
-const Table TableRelationDisciplineStructurePRV{
-    .nom = "RELATIONDISCIPLINESTRUCTUREPRV",
-    .module = 0x6B,
-    .tailleArticle = sizeof(TPoste),
-    .index = IndexesPoste,
-    .dispositions = DispositionsPoste,
-    // A merged slot whose number the target structure holds is matched to it.
-    .membreCle = PStructure,
-    .largeurCle = 4,
-    .indexCle = IndexParStructure,
-    .libelle = "RelationDisciplineStructurePRV",
-    .trace = TracePoste,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationDisciplineStructurePRV ",
-    .references = ReferencesPoste,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLecturePoste,
-    .etat = EtatDe<TPoste>,
-    .verifierCourant = VerifierPosteStructurePRV,
-};
+// A merged slot whose number the target structure holds is matched to it.
+constinit const Table TableRelationDisciplineStructurePRV =
+    TablePrevision<TPoste, "RelationDisciplineStructurePRV", "la relationDisciplineStructurePRV">::Decrire(
+        0x6B, IndexesPoste, DispositionsPoste, TracePoste, ReferencesPoste,
+        {
+            .membreCle = PStructure,
+            .largeurCle = 4,
+            .indexCle = IndexParStructure,
+            .apresLecture = ApresLecturePoste,
+            .verifierCourant = VerifierPosteStructurePRV,
+        });
 
 void InscrireTableRelationDisciplineStructurePRV()
 {
@@ -184,7 +167,7 @@ double BesoinPondereStructurePRV(const TStructurePRV& s)
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-uint32_t PosteStructurePRVCourant() { return NumeroCourantPourPoste(TableRelationDisciplineStructurePRV); }
+uint32_t PosteStructurePRVCourant() { return NumeroDuCourant(TableRelationDisciplineStructurePRV); }
 bool PosteStructurePRVExiste(uint32_t poste) { return Existe(TableRelationDisciplineStructurePRV, poste); }
 uint32_t IdentPosteStructurePRV(uint32_t poste) { return IdentDe(TableRelationDisciplineStructurePRV, poste); }
 uint32_t PosteStructurePRVDIdent(uint32_t ident) { return NumeroDIdent(TableRelationDisciplineStructurePRV, ident); }
@@ -298,7 +281,7 @@ uint32_t NombrePostesDeStructurePRV(uint32_t structure, uint8_t genre)
 
 void AjusterPostesStructurePRV(uint8_t genre, uint32_t voulu, uint32_t discipline)
 {
-    const uint32_t structure = NumeroCourantPourPoste(TableStructurePRV);
+    const uint32_t structure = NumeroDuCourant(TableStructurePRV);
     if (structure == 0)
         return;
     XiPositionGuard garde(Handle(TableStructurePRV));
@@ -347,7 +330,7 @@ bool PourChaquePosteDeStructurePRV(uint32_t structure, const std::function<bool(
 
 bool PourChaquePosteDeStructurePRVCourante(const std::function<bool()>& routine)
 {
-    return PourChaquePosteDeStructurePRV(NumeroCourantPourPoste(TableStructurePRV), routine);
+    return DepuisLeCourant(TableStructurePRV, PourChaquePosteDeStructurePRV, routine);
 }
 
 bool PourChaquePosteDeDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -358,7 +341,7 @@ bool PourChaquePosteDeDiscipline(uint32_t discipline, const std::function<bool()
 
 bool PourChaquePosteDeDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaquePosteDeDiscipline(NumeroCourantPourPoste(TableDiscipline), routine);
+    return DepuisLeCourant(TableDiscipline, PourChaquePosteDeDiscipline, routine);
 }
 
 namespace {
@@ -393,7 +376,7 @@ bool PourChaquePosteDeClasse(uint32_t classe, const std::function<bool()>& routi
 
 bool PourChaquePosteDeClasseCourante(const std::function<bool()>& routine)
 {
-    return PourChaquePosteDeClasse(NumeroCourantPourPoste(TableClasse), routine);
+    return DepuisLeCourant(TableClasse, PourChaquePosteDeClasse, routine);
 }
 
 bool AjouterPosteCourantALaListeTriee(TListeCardinaux& liste)

@@ -1,4 +1,5 @@
 #include "forecast/structures/WinRelationStructureMatiereMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -228,26 +229,15 @@ void InscrireCrochetsLiens()
 } // namespace
 } // namespace liens_structures_prv
 
-const Table TableRelationStructureMatiereMEF{
-    .nom = "RELATIONSTRUCTUREMATIEREMEF",
-    .module = 0x6C,
-    .tailleArticle = sizeof(TLien),
-    .index = IndexesLien,
-    .dispositions = DispositionsLien,
-    // A merged pair the target holds is matched to it.
-    .membreCle = LStructure,
-    .largeurCle = 8,
-    .indexCle = IndexLienParStructure,
-    .libelle = "RelationStructureMatiereMEF",
-    .trace = TraceLien,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la relationStructureMatiereMEF ",
-    .references = ReferencesLien,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureLien,
-    .etat = EtatDe<TLien>,
-    .verifierCourant = VerifierRelationStructureMatiereMEF,
-};
+// A merged pair the target holds is matched to it.
+constinit const Table TableRelationStructureMatiereMEF =
+    TablePrevision<TLien, "RelationStructureMatiereMEF", "la relationStructureMatiereMEF">::DecrirePaires(
+        0x6C, IndexesLien, DispositionsLien, TraceLien, ReferencesLien, LStructure,
+        IndexLienParStructure,
+        {
+            .apresLecture = ApresLectureLien,
+            .verifierCourant = VerifierRelationStructureMatiereMEF,
+        });
 
 void InscrireTableRelationStructureMatiereMEF()
 {

@@ -1,4 +1,5 @@
 #include "forecast/structures/WinRelationStructureServiceClassePrev.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/GroupesDeChamps.h"
@@ -88,27 +89,16 @@ TRSS* RelationSS() { return RelationStructureServiceCourante(); }
 
 using namespace relations_structures_services;
 
-const Table TableRelationStructureServiceClassePrev{
-    .nom = "RELATIONSTRUCTURESERVICECLASSEPREV",
-    .module = 0x8C,
-    .tailleArticle = sizeof(TRSS),
-    .index = IndexRelationsSS,
-    .dispositions = DispositionsRelationsSS,
-    // A pair the destination holds already is taken, not added.
-    .membreCle = RssStructure,
-    .largeurCle = 8,
-    .indexCle = IndexRelationStructureService::StructureService,
-    .libelle = "RelationStructureServiceClassePrev",
-    .trace = TraceRelationsSS,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le RelationStructureServiceClassePrev ",
-    .references = ReferencesRelationsSS,
-    .parDefaut = ModeDefauts::Vide,
-    .preparerFusion = PreparerFusionRelationSS,
-    .apresLecture = ApresLectureRelationSS,
-    .apresEcriture = ApresEcritureRelationSS,
-    .etat = EtatDe<TRSS>,
-};
+// A pair the destination holds already is taken, not added.
+constinit const Table TableRelationStructureServiceClassePrev =
+    TablePrevision<TRSS, "RelationStructureServiceClassePrev", "le RelationStructureServiceClassePrev">::DecrirePaires(
+        0x8C, IndexRelationsSS, DispositionsRelationsSS, TraceRelationsSS, ReferencesRelationsSS, RssStructure,
+        IndexRelationStructureService::StructureService,
+        {
+            .preparerFusion = PreparerFusionRelationSS,
+            .apresLecture = ApresLectureRelationSS,
+            .apresEcriture = ApresEcritureRelationSS,
+        });
 
 void InscrireTableRelationStructureService()
 {
@@ -143,12 +133,8 @@ bool SupprimerRelationStructureServiceCourante()
 bool ChercherRelationStructureService(uint32_t structure, uint32_t service)
 {
     return structure != 0 && service != 0 &&
-           ChercherCle<TRSS>(TableRelationStructureServiceClassePrev, IndexRelationStructureService::StructureService,
-                             [&](TRSS& r) {
-                                 std::memset(&r, 0, sizeof r);
-                                 r.StructureClassePrev = structure;
-                                 r.ServiceClassePrev = service;
-                             });
+           ChercherPaire(TableRelationStructureServiceClassePrev, IndexRelationStructureService::StructureService,
+                         RssStructure, structure, RssService, service);
 }
 
 bool PourChaqueServiceDeStructure(uint32_t structure, const std::function<bool(uint32_t service)>& routine)
@@ -163,11 +149,9 @@ bool PourChaqueServiceDeStructure(uint32_t structure, const std::function<bool(u
 
 bool PourChaqueStructureDuService(uint32_t service, const std::function<bool()>& routine)
 {
-    return service != 0 && ParcourirDepuisCleAvecLien(
-                               TableRelationStructureServiceClassePrev, IndexRelationStructureService::ServiceStructure,
-                               [=](void* a) { Poser32(a, RssService, service); },
-                               [=](const void* a) { return RSS(a).ServiceClassePrev == service; }, RssStructure,
-                               TableStructureClassePrev, routine);
+    return ParcourirAutresBouts(TableRelationStructureServiceClassePrev,
+                                IndexRelationStructureService::ServiceStructure, RssService, service, RssStructure,
+                                TableStructureClassePrev, routine);
 }
 
 uint32_t NombreServicesStructure(uint32_t structure)

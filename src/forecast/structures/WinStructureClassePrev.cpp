@@ -4,6 +4,7 @@
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/services/WinServi.h"
 #include "forecast/services/WinServiceClassePrev.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTablesOutils.h"
@@ -167,21 +168,13 @@ void InscrireCascadesStructuresSCP()
 
 using namespace structures_classes_prev;
 
-const Table TableStructureClassePrev{
-    .nom = "STRUCTURECLASSEPREV",
-    .module = 0x8B,
-    .tailleArticle = sizeof(TStrCP),
-    .index = IndexStructuresSCP,
-    .dispositions = DispositionsStructuresSCP,
-    .libelle = "StructureClassePrev",
-    .trace = TraceStructuresSCP,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour le StructureClassePrev ",
-    .parDefaut = ModeDefauts::Vide,
-    .preparerFusion = PreparerFusionStructureSCP,
-    .etat = EtatDe<TStrCP>,
-    .verifierCourant = VerifierStructureCouranteSCP,
-};
+constinit const Table TableStructureClassePrev =
+    TablePrevision<TStrCP, "StructureClassePrev", "le StructureClassePrev">::Decrire(
+        0x8B, IndexStructuresSCP, DispositionsStructuresSCP, TraceStructuresSCP, {},
+        {
+            .preparerFusion = PreparerFusionStructureSCP,
+            .verifierCourant = VerifierStructureCouranteSCP,
+        });
 
 namespace {
 

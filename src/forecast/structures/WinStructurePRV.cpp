@@ -1,5 +1,6 @@
 #include "forecast/structures/WinStructurePRV.h"
 #include "forecast/structures/LiensStructureMatiereMEF.h"
+#include "forecast/tables/TablePrevision.h"
 
 #include "datafile/CadreTablesOutils.h"
 #include "datafile/ControlesLecture.h"
@@ -213,12 +214,6 @@ bool ParcourirChamp(uint16_t membre, uint32_t valeur, const std::function<bool()
     return ParcourirChamp32(TableStructurePRV, 0, membre, valeur, routine);
 }
 
-uint32_t NumeroCourantPourStructure(const Table& t)
-{
-    void* h = Handle(t);
-    return h ? XiNumeroCourant(h) : 0;
-}
-
 // A cascade's change of the current structure; a structure it cannot rewrite (its new key is another
 // structure's) would keep naming a record that goes, so it goes with it.
 void RemplacerOuSupprimer(bool (*modifier)(uint32_t), uint32_t valeur)
@@ -230,38 +225,25 @@ void RemplacerOuSupprimer(bool (*modifier)(uint32_t), uint32_t valeur)
 void InscrireCascadesStructures()
 {
     const auto supprimer = [] { return SupprimerStructurePRVCourante(), false; };
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::StructurePRVMatiere,
-                             [supprimer](uint32_t m) { PourChaqueStructurePRVDeLaMatiere(m, supprimer); });
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::StructurePRVSousMatiere,
-                             [supprimer](uint32_t m) { PourChaqueStructurePRVDeLaSousMatiere(m, supprimer); });
-    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::StructurePRVMatiere, [](uint32_t m) {
-        return PourChaqueStructurePRVDeLaMatiere(m, [] { return true; });
-    });
-    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::StructurePRVSousMatiere, [](uint32_t m) {
-        return PourChaqueStructurePRVDeLaSousMatiere(m, [] { return true; });
-    });
+    InscrireRelationsDe(TableMatiere, RangSuppressionMatiere::StructurePRVMatiere,
+                        BitUtilisationMatiere::StructurePRVMatiere, PourChaqueStructurePRVDeLaMatiere, supprimer);
+    InscrireRelationsDe(TableMatiere, RangSuppressionMatiere::StructurePRVSousMatiere,
+                        BitUtilisationMatiere::StructurePRVSousMatiere, PourChaqueStructurePRVDeLaSousMatiere,
+                        supprimer);
     InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::StructuresPRV, [](uint32_t n) {
         PourChaqueStructurePRVDuNiveau(n, [] { return RemplacerOuSupprimer(ModifierNiveauStructurePRV, 0), false; });
     });
     InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::StructuresPRV, [](uint32_t n) {
         return n != 0 && PourChaqueStructurePRVDuNiveau(n, [] { return true; });
     });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::StructuresPRV, [](uint32_t d) {
-        PourChaqueStructurePRVDeLaDiscipline(d, [] {
-            return RemplacerOuSupprimer(ModifierDisciplineStructurePRV, DisciplineSansNom()), false;
-        });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::StructuresPRV, [](uint32_t d) {
-        return PourChaqueStructurePRVDeLaDiscipline(d, [] { return true; });
-    });
-    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationStructuresPRV, [](uint32_t p) {
-        PourChaqueStructurePRVDeLaPonderation(p, [] {
-            return RemplacerOuSupprimer(ModifierPonderationStructurePRV, PonderationParDefaut()), false;
-        });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationStructurePrevisionnelle, [](uint32_t p) {
-        return PourChaqueStructurePRVDeLaPonderation(p, [] { return true; });
-    });
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::StructuresPRV,
+                        BitUtilisationDiscipline::StructuresPRV, PourChaqueStructurePRVDeLaDiscipline, [] {
+                            return RemplacerOuSupprimer(ModifierDisciplineStructurePRV, DisciplineSansNom()), false;
+                        });
+    InscrireRelationsDe(TablePonderation, RangSuppressionPonderationStructuresPRV,
+                        BitPonderationStructurePrevisionnelle, PourChaqueStructurePRVDeLaPonderation, [] {
+                            return RemplacerOuSupprimer(ModifierPonderationStructurePRV, PonderationParDefaut()), false;
+                        });
 }
 
 void InscrireConversionsStructures()
@@ -292,26 +274,17 @@ void InscrireCrochetsStructures()
 } // namespace
 } // namespace structures_prv
 
-const Table TableStructurePRV{
-    .nom = "STRUCTUREPRV",
-    .module = 0x6A,
-    .tailleArticle = sizeof(TStr),
-    .index = IndexesStructure,
-    .dispositions = DispositionsStructure,
-    // A merged structure whose key the target holds is matched to it.
-    .membreCle = SNiveau,
-    .largeurCle = 4,
-    .indexCle = IndexParCle,
-    .libelle = "StructurePRV",
-    .trace = TraceStructure,
-    .champsIdentifiants = uint64_t(1),
-    .correctionImpossible = "Correction impossible pour la structurePRV ",
-    .references = ReferencesStructure,
-    .parDefaut = ModeDefauts::Vide,
-    .apresLecture = ApresLectureStructure,
-    .etat = EtatDe<TStr>,
-    .verifierCourant = VerifierStructurePRV,
-};
+// A merged structure whose key the target holds is matched to it.
+constinit const Table TableStructurePRV =
+    TablePrevision<TStr, "StructurePRV", "la structurePRV">::Decrire(
+        0x6A, IndexesStructure, DispositionsStructure, TraceStructure, ReferencesStructure,
+        {
+            .membreCle = SNiveau,
+            .largeurCle = 4,
+            .indexCle = IndexParCle,
+            .apresLecture = ApresLectureStructure,
+            .verifierCourant = VerifierStructurePRV,
+        });
 
 void InscrireTableStructurePRV()
 {
@@ -324,7 +297,7 @@ void InscrireTableStructurePRV()
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-uint32_t StructurePRVCourante() { return NumeroCourantPourStructure(TableStructurePRV); }
+uint32_t StructurePRVCourante() { return NumeroDuCourant(TableStructurePRV); }
 bool StructurePRVExiste(uint32_t structure) { return Existe(TableStructurePRV, structure); }
 bool ExisteStructurePRVDIdent(uint32_t ident) { return ExisteIdent(TableStructurePRV, ident); }
 uint32_t IdentStructurePRV(uint32_t structure) { return IdentDe(TableStructurePRV, structure); }
@@ -477,7 +450,7 @@ bool PourChaqueStructurePRVDuNiveau(uint32_t niveau, const std::function<bool()>
 
 bool PourChaqueStructurePRVDuNiveauCourant(const std::function<bool()>& routine)
 {
-    const uint32_t niveau = NumeroCourantPourStructure(TableNiveau);
+    const uint32_t niveau = NumeroDuCourant(TableNiveau);
     return niveau != 0 && PourChaqueStructurePRVDuNiveau(niveau, routine);
 }
 
@@ -494,7 +467,7 @@ bool PourChaqueStructurePRVDeLaMatiere(uint32_t matiere, const std::function<boo
 
 bool PourChaqueStructurePRVDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueStructurePRVDeLaMatiere(NumeroCourantPourStructure(TableMatiere), routine);
+    return DepuisLeCourant(TableMatiere, PourChaqueStructurePRVDeLaMatiere, routine);
 }
 
 bool PourChaqueStructurePRVDeLaSousMatiere(uint32_t matiere, const std::function<bool()>& routine)
@@ -504,7 +477,7 @@ bool PourChaqueStructurePRVDeLaSousMatiere(uint32_t matiere, const std::function
 
 bool PourChaqueStructurePRVDeLaSousMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueStructurePRVDeLaSousMatiere(NumeroCourantPourStructure(TableMatiere), routine);
+    return DepuisLeCourant(TableMatiere, PourChaqueStructurePRVDeLaSousMatiere, routine);
 }
 
 bool PourChaqueStructurePRVDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -514,7 +487,7 @@ bool PourChaqueStructurePRVDeLaDiscipline(uint32_t discipline, const std::functi
 
 bool PourChaqueStructurePRVDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueStructurePRVDeLaDiscipline(NumeroCourantPourStructure(TableDiscipline), routine);
+    return DepuisLeCourant(TableDiscipline, PourChaqueStructurePRVDeLaDiscipline, routine);
 }
 
 bool PourChaqueStructurePRVDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -524,7 +497,7 @@ bool PourChaqueStructurePRVDeLaPonderation(uint32_t ponderation, const std::func
 
 bool PourChaqueStructurePRVDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueStructurePRVDeLaPonderation(NumeroCourantPourStructure(TablePonderation), routine);
+    return DepuisLeCourant(TablePonderation, PourChaqueStructurePRVDeLaPonderation, routine);
 }
 
 bool PourChaqueStructurePRVDuMEF(uint32_t mef, const std::function<bool()>& routine)

@@ -14,7 +14,9 @@
 #include "datafile/TextesFixes.h"
 #include "datafile/Xi.h"
 #include "framework/base/Version.h"
+#include "framework/codes/DataChange.h"
 #include "framework/codes/WinTranslation.h"
+#include "framework/time/ListeCardinaux.h"
 
 #include <array>
 #include <cstddef>
@@ -129,6 +131,23 @@ bool LireDuTrouve(const Table& d, V& valeur, Chercher chercher, Lire lire)
         valeur = lire(*Article<T>(d));
         return true;
     });
+}
+
+// The records of `liste` of `d` deleted under the table's code for a list, each current in turn for
+// `supprimerCourant`; true with an empty list.
+inline bool SupprimerDeLaListe(const Table& d, TListeCardinaux& liste, const std::function<bool()>& supprimerCourant)
+{
+    if (liste.Nombre == 0)
+        return true;
+    return RunDataChange(Code(d, 3, 0x01), [&] { return PourChaqueDuTableau(d, liste, supprimerCourant); });
+}
+
+// The links of `d` whose 32-bit end `membre` names record n (none for 0), in the order of `index`, each current with
+// the record of `table` their end `autre` names current; the walk stops at the first true answer, which it gives back.
+inline bool ParcourirAutresBouts(const Table& d, int32_t index, uint16_t membre, uint32_t n, uint16_t autre,
+                                 const Table& table, const std::function<bool()>& routine)
+{
+    return n != 0 && ParcourirValeurAvecLien(d, index, membre, n, autre, table, routine);
 }
 
 // The pair of `d` naming `a` in its field `membreA` and `b` in `membreB` made current, sought on `index` (which
