@@ -3,6 +3,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
@@ -13,6 +14,7 @@
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -387,6 +389,45 @@ TEST_F(CadreTablesTest, DeletionStepsRunByRankAndUsesOnlyWhenAsked)
     ASSERT_TRUE(Chercher(TableLieuTest, 1));
     EXPECT_TRUE(SupprimerCourant(TableLieuTest, true));
     EXPECT_EQ(Nombre(TableLieuTest), 0u);
+}
+
+// The follow-ups of one occasion look at the record before the write, in their rank order, and what they give
+// back runs after it, told the record written; another occasion's stay out, and a refused write launches nothing.
+TEST_F(CadreTablesTest, FollowUpsSeeTheRecordBeforeTheWriteAndRunAfterIt)
+{
+    std::vector<std::string> ordre;
+    ASSERT_TRUE(CreerLieu("Nord"));
+    const uint32_t nord = Lieu("Nord");
+    for (int32_t rang : {2, 1})
+        InscrireSuivi(TableLieuTest, 1, rang, [&, rang](uint32_t n) -> TSuiviApres {
+            ordre.push_back("avant" + std::to_string(rang) + ":" + std::to_string(Nombre(TableLieuTest)));
+            if (rang == 2)
+                return {};
+            return [&, n](uint32_t ecrit) {
+                ordre.push_back("apres:" + std::to_string(n) + ">" + std::to_string(ecrit) + ":" +
+                                std::to_string(Nombre(TableLieuTest)));
+            };
+        });
+    InscrireSuivi(TableLieuTest, 2, 1, [&](uint32_t) -> TSuiviApres {
+        ordre.push_back("autre");
+        return {};
+    });
+    const TSuivis suivis = SuivisDe(TableLieuTest, 1, nord);
+    ASSERT_TRUE(CreerLieu("Est"));
+    suivis.Lancer(Lieu("Est"));
+    EXPECT_EQ(ordre, (std::vector<std::string>{"avant1:1", "avant2:1",
+                                               "apres:" + std::to_string(nord) + ">" + std::to_string(Lieu("Est")) + ":2"}));
+    const std::vector<std::string> inscrits = CascadesInscrites();
+    for (const char* ligne : {"LIEU suivi 1.1", "LIEU suivi 1.2", "LIEU suivi 2.1"})
+        EXPECT_NE(std::find(inscrits.begin(), inscrits.end(), ligne), inscrits.end()) << ligne;
+    {
+        const TCascadesRetirees retirees(TableLieuTest);
+        ordre.clear();
+        SuivisDe(TableLieuTest, 1, nord).Lancer();
+        EXPECT_TRUE(ordre.empty());
+    }
+    SuivisDe(TableLieuTest, 2, nord).Lancer();
+    EXPECT_EQ(ordre, (std::vector<std::string>{"autre"}));
 }
 
 TEST_F(CadreTablesTest, ArrayFormsRunFromTheLastEntryAndKeepTheFailures)

@@ -398,26 +398,48 @@ void InscrireCascadesSCP()
 void InscrireCrochetsClassesSCP()
 {
     CrochetsRelationsClassePrevMEF& ties = CrochetsDesRelationsClassePrevMEF();
-    ties.CreerService = [](uint32_t classe, uint32_t relation) {
+    const auto servir = [](uint32_t classe, uint32_t relation) {
         XiPositionGuard classes(Handle(TableClassePrev));
         XiPositionGuard relations(Handle(TableRelationMatiereMEF));
         if (XiLireArticle(Handle(TableClassePrev), classe) && XiLireArticle(Handle(TableRelationMatiereMEF), relation))
             RepartirRelationDansClassePrevCourante();
     };
-    // The services whose head count follows the MEFs, before a head count changes...
-    ties.ServicesSelonEffectif = [](uint32_t classe) {
+    ties.CreerService = servir;
+    // A tie made: the class's service for each subject relation of its MEF.
+    InscrireEtapeCreation(TableRelationClassePrevMEF, RangCreationRelationClassePrevMEF::Services,
+                          [servir](uint32_t tie) {
+        void* h = Handle(TableRelationClassePrevMEF);
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, tie))
+            return;
+        const TRelationClassePrevMEF t = *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF);
+        PourChaqueRelationMatiereMEFDuMEF(t.MEF, [&] {
+            servir(t.ClassePrev, RelationMatiereMEFCourante());
+            return false;
+        });
+    });
+    // The services whose head count follows the MEFs, listed before a tie's head count changes or the tie goes,
+    // are made to follow them again after (those still there).
+    InscrireSuivi(TableRelationClassePrevMEF, OccasionSuiviRelationClassePrevMEF::Effectif,
+                  RangSuiviRelationClassePrevMEF::Services, [](uint32_t tie) -> TSuiviApres {
+        void* h = Handle(TableRelationClassePrevMEF);
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, tie))
+            return {};
+        const uint32_t classe = Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF)->ClassePrev;
         TListeCardinaux liste;
         InitialiserListeCardinaux(liste);
         PourChaqueServiceDeLaClassePrev(classe, [&] { return AjouterSiEffectifAJour(liste); }, true);
         std::vector<uint32_t> services(liste.Elements, liste.Elements + liste.Nombre);
         LibererListeCardinaux(liste);
-        return services;
-    };
-    // ...made to follow them again after (those still there).
-    ties.RecalculerServices = [](const std::vector<uint32_t>& services) {
-        for (uint32_t s : services)
-            AvecArticle(TableServiceClassePrev, s, [] { return ActualiserEffectifServiceClassePrevCourant(); });
-    };
+        if (services.empty())
+            return {};
+        return [services = std::move(services)](uint32_t) {
+            XiPositionGuard garde(Handle(TableRelationClassePrevMEF));
+            for (uint32_t s : services)
+                AvecArticle(TableServiceClassePrev, s, [] { return ActualiserEffectifServiceClassePrevCourant(); });
+        };
+    });
     // A tie's services of the MEF go before it.
     InscrireEtapeSuppression(TableRelationClassePrevMEF, RangSuppressionRelationClassePrevMEF::Services,
                              [](uint32_t relation) {

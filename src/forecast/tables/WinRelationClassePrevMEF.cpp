@@ -58,36 +58,6 @@ constexpr ChampTrace TraceRcp[] = {
 
 CrochetsRelationsClassePrevMEF& CrochetsRcp() { return CrochetsDesRelationsClassePrevMEF(); }
 
-// The services of the class that depend on head counts, while none is built: none.
-std::vector<uint32_t> ServicesSelonEffectifRcp(uint32_t classe)
-{
-    const auto& lister = CrochetsRcp().ServicesSelonEffectif;
-    if (!lister)
-        return {};
-    XiPositionGuard garde(HandleRcp());
-    return lister(classe);
-}
-
-void RecalculerServicesRcp(const std::vector<uint32_t>& services)
-{
-    if (const auto& recalculer = CrochetsRcp().RecalculerServices; recalculer && !services.empty()) {
-        XiPositionGuard garde(HandleRcp());
-        recalculer(services);
-    }
-}
-
-void CreerServicesDuMEFRcp(uint32_t classe, uint32_t mef)
-{
-    const auto& creer = CrochetsRcp().CreerService;
-    if (!creer)
-        return;
-    XiPositionGuard garde(HandleRcp());
-    PourChaqueRelationMatiereMEFDuMEF(mef, [&] {
-        creer(classe, RelationMatiereMEFCourante());
-        return false;
-    });
-}
-
 // The active subject relations without daughter of the tie's MEF that no service of its class uses;
 // none while no unit keeps the services.
 std::vector<uint32_t> RelationsSansServiceRcp(const TRcp& r)
@@ -304,7 +274,7 @@ bool CreerRelationClassePrevMEF(uint32_t classePrev, uint32_t mef, uint32_t effe
         Poser32(a, RcpEffectif, effectif);
     });
     if (cree)
-        CreerServicesDuMEFRcp(classePrev, mef);
+        CreerDansDependants(TableRelationClassePrevMEF, RelationClassePrevMEFCourante());
     return cree;
 }
 
@@ -313,10 +283,11 @@ bool ModifierEffectifRelationClassePrevMEFCourante(uint32_t effectif)
     const TRcp* r = RcpCourante();
     if (!r || RelationClassePrevMEFCourante() == 0)
         return false;
-    const std::vector<uint32_t> services = ServicesSelonEffectifRcp(r->ClassePrev);
+    const TSuivis suivis =
+        SuivisDe(TableRelationClassePrevMEF, OccasionSuiviRelationClassePrevMEF::Effectif, RelationClassePrevMEFCourante());
     if (!ModifierCourant(TableRelationClassePrevMEF, 0x00, [effectif](void* a) { Poser32(a, RcpEffectif, effectif); }))
         return false;
-    RecalculerServicesRcp(services);
+    suivis.Lancer();
     return true;
 }
 
@@ -326,12 +297,12 @@ bool SupprimerRelationClassePrevMEFCourante(bool)
     const uint32_t relation = RelationClassePrevMEFCourante();
     if (!h || relation == 0 || !XiLireArticle(h, relation))
         return false;
-    std::vector<uint32_t> services = ServicesSelonEffectifRcp(RcpCourante()->ClassePrev);
+    const TSuivis suivis = SuivisDe(TableRelationClassePrevMEF, OccasionSuiviRelationClassePrevMEF::Effectif, relation);
     if (!XiLireArticle(h, relation))
         return false;
     const bool supprimee = SupprimerCourant(TableRelationClassePrevMEF, true);
     if (supprimee)
-        RecalculerServicesRcp(services);
+        suivis.Lancer();
     return supprimee;
 }
 

@@ -5,6 +5,7 @@
 // the MEF; changing or deleting it has those services recomputed or removed.
 
 #include "datafile/UniteTable.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/RangsSuppression.h"
 #include "framework/base/Crochets.h"
 
@@ -22,24 +23,26 @@ struct TRelationClassePrevMEF {
 
 extern const cadre::Table TableRelationClassePrevMEF;
 
-// The services of the forecast classes (WinServiceClassePrev, which fills these at start-up). With none
-// filled a tie touches the class's head count alone, and the check does not ask for services.
+// What the check of a tie asks of the services of the forecast classes (WinServiceClassePrev, which fills these
+// at start-up): with none filled the check does not ask for services.
 struct CrochetsRelationsClassePrevMEF {
-    // The class's service for one subject relation of the MEF made.
+    // The class's service for one subject relation of the MEF made, as the check's repair finds it missing.
     std::function<void(uint32_t classePrev, uint32_t relationMatiereMEF)> CreerService;
-    // The class's services that depend on head counts, listed before a head count changes...
-    std::function<std::vector<uint32_t>(uint32_t classePrev)> ServicesSelonEffectif;
-    // ...and recomputed after (those still there).
-    std::function<void(const std::vector<uint32_t>& services)> RecalculerServices;
     // Whether a service of the class uses the subject relation.
     std::function<bool(uint32_t classePrev, uint32_t relationMatiereMEF)> RelationServie;
 };
-VOK_CROCHETS(CrochetsRelationsClassePrevMEF, CreerService, ServicesSelonEffectif, RecalculerServices,
-             RelationServie);
+VOK_CROCHETS(CrochetsRelationsClassePrevMEF, CreerService, RelationServie);
 CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF();
 
 // The steps of a tie's deletion: the class's services of the MEF removed (WinServiceClassePrev).
 VOK_RANGS_SUPPRESSION(RangSuppressionRelationClassePrevMEF, Services);
+// What follows a tie made: the class's services of the MEF's subjects (WinServiceClassePrev), a creation step.
+VOK_RANGS_CHANGEMENT(RangCreationRelationClassePrevMEF, Services);
+// The occasions of a tie's follow-ups (cadre::InscrireSuivi), asked about the tie before the write: its head
+// count changed or the tie deleted; their follow-ups: the class's services whose head count follows the MEFs
+// recomputed (WinServiceClassePrev).
+VOK_OCCASIONS_SUIVI(OccasionSuiviRelationClassePrevMEF, Effectif);
+VOK_RANGS_CHANGEMENT(RangSuiviRelationClassePrevMEF, Services);
 
 void InscrireTableRelationClassePrevMEF();
 
