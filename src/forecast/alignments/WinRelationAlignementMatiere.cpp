@@ -150,9 +150,11 @@ void InscrireTableRelationsAlignementMatiere()
     InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsAlignementMatiere, [](uint32_t p) {
         return PourChaqueAlignementMatiereDuProfesseur(p, [] { return true; });
     });
-    CrochetsDesCoursPrevisionnels().DissoudreAlignement = [](uint32_t alignement) {
+    InscrireSuivi(TableCoursPrevisionnel, OccasionSuiviCoursPrevisionnel::AlignementSansService,
+                  RangSuiviCoursPrevisionnel::Alignements, [](uint32_t alignement) -> TSuiviApres {
         DissoudreAlignementPrevisionnel(alignement, 0);
-    };
+        return {};
+    });
     // A service's alignment broken up: its course given to the service, its subject alignment (with its teachers,
     // its services losing it) and the alignment deleted.
     InscrireSuivi(TableServicePrevisionnel, OccasionSuiviServicePrevisionnel::AlignementDefait,
