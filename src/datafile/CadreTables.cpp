@@ -156,6 +156,7 @@ struct Cascades {
     std::multimap<int32_t, TEtapeCreation> creations;
     std::multimap<int32_t, TEtapeChangement> changements;
     std::multimap<std::pair<int32_t, int32_t>, TSuivi> suivis;
+    std::multimap<int32_t, TControle> controles;
     std::map<uint32_t, TSondeUtilisation> sondes;
     uint64_t dernieres = 0;
 };
@@ -1143,6 +1144,31 @@ void TSuivis::Lancer(uint32_t ecrit) const
         a(ecrit);
 }
 
+void InscrireControle(const Table& d, int32_t rang, TControle controle)
+{
+    ToutesCascades()[&d].controles.emplace(rang, std::move(controle));
+}
+
+bool ControlerDansDependants(const Table& d, uint32_t numero, bool reparer, bool signaler)
+{
+    void* h = Handle(d);
+    auto i = ToutesCascades().find(&d);
+    if (!h || numero == 0 || i == ToutesCascades().end())
+        return true;
+    std::vector<TControle> controles;
+    for (const auto& [rang, controle] : i->second.controles)
+        controles.push_back(controle);
+    XiPositionGuard garde(h);
+    bool sain = true;
+    for (const TControle& controle : controles) {
+        if (XiNumeroCourant(h) != numero && !XiLireArticle(h, numero))
+            break;
+        if (controle && !controle(numero, reparer, signaler))
+            sain = false;
+    }
+    return sain;
+}
+
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde)
 {
     if (bit >= 1 && bit < 64)
@@ -1158,6 +1184,7 @@ void DesinscrireCascades(const Table& d)
         i->second.creations.clear();
         i->second.changements.clear();
         i->second.suivis.clear();
+        i->second.controles.clear();
         i->second.sondes.clear();
     }
 }
@@ -1190,6 +1217,9 @@ std::vector<std::string> CascadesInscrites()
         for (const auto& [rang, etape] : c.changements)
             if (etape)
                 lignes.push_back(std::string(d->nom) + " changement " + std::to_string(rang));
+        for (const auto& [rang, controle] : c.controles)
+            if (controle)
+                lignes.push_back(std::string(d->nom) + " controle " + std::to_string(rang));
         for (const auto& [cle, suivi] : c.suivis)
             if (suivi)
                 lignes.push_back(std::string(d->nom) + " suivi " + std::to_string(cle.first) + "." +

@@ -430,6 +430,38 @@ TEST_F(CadreTablesTest, FollowUpsSeeTheRecordBeforeTheWriteAndRunAfterIt)
     EXPECT_EQ(ordre, (std::vector<std::string>{"autre"}));
 }
 
+// The checks later tables add to a record's run in their rank order with it current, all of them, and the record
+// is sound when each says so; one that deletes it ends the rest.
+TEST_F(CadreTablesTest, DependentChecksRunByRankOnTheRecordCurrent)
+{
+    ASSERT_TRUE(CreerLieu("Nord"));
+    ASSERT_TRUE(CreerLieu("Sud"));
+    const uint32_t nord = Lieu("Nord"), sud = Lieu("Sud");
+    EXPECT_TRUE(ControlerDansDependants(TableLieuTest, nord, false, true));
+    std::vector<std::string> vus;
+    for (int32_t rang : {2, 1, 3})
+        InscrireControle(TableLieuTest, rang, [&, rang](uint32_t n, bool reparer, bool) {
+            vus.push_back(std::to_string(rang) + ":" + std::to_string(XiNumeroCourant(Handle(TableLieuTest)) == n));
+            // The first finds the record unsound and, repairing, deletes it.
+            if (rang == 1 && reparer)
+                EXPECT_TRUE(SupprimerCourant(TableLieuTest, true));
+            if (rang == 1)
+                return false;
+            EXPECT_TRUE(Chercher(TableLieuTest, nord)); // a check may move: the next finds the record again
+            return true;
+        });
+    ASSERT_TRUE(Chercher(TableLieuTest, nord));
+    EXPECT_FALSE(ControlerDansDependants(TableLieuTest, sud, false, true));
+    EXPECT_EQ(vus, (std::vector<std::string>{"1:1", "2:1", "3:1"}));
+    EXPECT_EQ(XiNumeroCourant(Handle(TableLieuTest)), nord);
+    vus.clear();
+    EXPECT_FALSE(ControlerDansDependants(TableLieuTest, sud, true, true));
+    EXPECT_EQ(vus, (std::vector<std::string>{"1:1"}));
+    EXPECT_EQ(Lieu("Sud"), 0u);
+    const std::vector<std::string> inscrits = CascadesInscrites();
+    EXPECT_NE(std::find(inscrits.begin(), inscrits.end(), "LIEU controle 2"), inscrits.end());
+}
+
 TEST_F(CadreTablesTest, ArrayFormsRunFromTheLastEntryAndKeepTheFailures)
 {
     for (const char* n : {"A", "B", "C", "D"})

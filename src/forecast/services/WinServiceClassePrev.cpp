@@ -397,14 +397,12 @@ void InscrireCascadesSCP()
 // What the forecast classes and their ties ask of their services.
 void InscrireCrochetsClassesSCP()
 {
-    CrochetsRelationsClassePrevMEF& ties = CrochetsDesRelationsClassePrevMEF();
     const auto servir = [](uint32_t classe, uint32_t relation) {
         XiPositionGuard classes(Handle(TableClassePrev));
         XiPositionGuard relations(Handle(TableRelationMatiereMEF));
         if (XiLireArticle(Handle(TableClassePrev), classe) && XiLireArticle(Handle(TableRelationMatiereMEF), relation))
             RepartirRelationDansClassePrevCourante();
     };
-    ties.CreerService = servir;
     // A tie made: the class's service for each subject relation of its MEF.
     InscrireEtapeCreation(TableRelationClassePrevMEF, RangCreationRelationClassePrevMEF::Services,
                           [servir](uint32_t tie) {
@@ -451,10 +449,44 @@ void InscrireCrochetsClassesSCP()
                                      *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF);
                                  RetirerMEFDeLaClassePrev(r.ClassePrev, r.MEF);
                              });
-    ties.RelationServie = [](uint32_t classe, uint32_t relation) {
-        return PourChaqueServiceClassePrevDeLaRelationMatiereMef(
-            relation, [classe] { return ServiceClassePrevCourant()->ClassePrev == classe; });
-    };
+    // A tie asks for a service of its class for every active subject of its MEF without daughter; the repair makes
+    // the missing ones, in the order of the subjects' numbers.
+    InscrireControle(TableRelationClassePrevMEF, RangControleRelationClassePrevMEF::Services,
+                     [servir](uint32_t, bool reparer, bool signaler) {
+        const TRelationClassePrevMEF r = *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF);
+        const auto sansService = [&r] {
+            std::vector<uint32_t> reste;
+            TListeCardinauxTemporaire actives;
+            PourChaqueRelationMatiereMEFDuMEF(r.MEF, [&] { return AjouterRelationActiveSansFilleALaListe(actives.L); });
+            XiPositionGuard garde(Handle(TableRelationClassePrevMEF));
+            for (uint32_t i = 0; i < actives.L.Nombre; ++i)
+                if (!PourChaqueServiceClassePrevDeLaRelationMatiereMef(
+                        actives.L.Elements[i], [&r] { return ServiceClassePrevCourant()->ClassePrev == r.ClassePrev; }))
+                    reste.push_back(actives.L.Elements[i]);
+            return reste;
+        };
+        const std::vector<uint32_t> reste = sansService();
+        if (reste.empty())
+            return true;
+        if (signaler) {
+            std::string texte;
+            for (uint32_t relation : reste)
+                texte += "\r\nAucun service de la classe prev " + TracerClassePrev(r.ClassePrev, 9) +
+                         " n'est rataché à la RelationMatiereMef " + TracerRelationMatiereMEF(relation, 49, "", 0, true);
+            Signaler(texte);
+        }
+        if (!reparer)
+            return false;
+        {
+            XiPositionGuard garde(Handle(TableRelationClassePrevMEF));
+            for (uint32_t relation : reste)
+                servir(r.ClassePrev, relation);
+        }
+        if (!sansService().empty() && signaler)
+            Signaler(TableRelationClassePrevMEF.correctionImpossible +
+                     TracerRelationClassePrevMEFCourante(TableRelationClassePrevMEF.champsIdentifiants));
+        return false;
+    });
     // A class's services go once its ties are gone.
     InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::Services, [](uint32_t classe) {
         XiPositionGuard garde(Handle(TableClassePrev));

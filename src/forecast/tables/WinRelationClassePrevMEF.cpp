@@ -56,34 +56,6 @@ constexpr ChampTrace TraceRcp[] = {
     {"Effectif = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(RcpDe(a).Effectif); }},
 };
 
-CrochetsRelationsClassePrevMEF& CrochetsRcp() { return CrochetsDesRelationsClassePrevMEF(); }
-
-// The active subject relations without daughter of the tie's MEF that no service of its class uses;
-// none while no unit keeps the services.
-std::vector<uint32_t> RelationsSansServiceRcp(const TRcp& r)
-{
-    std::vector<uint32_t> reste;
-    const auto& servie = CrochetsRcp().RelationServie;
-    if (!servie)
-        return reste;
-    TListeCardinauxTemporaire actives;
-    PourChaqueRelationMatiereMEFDuMEF(r.MEF, [&] { return AjouterRelationActiveSansFilleALaListe(actives.L); });
-    XiPositionGuard garde(HandleRcp());
-    for (uint32_t i = 0; i < actives.L.Nombre; ++i)
-        if (!servie(r.ClassePrev, actives.L.Elements[i]))
-            reste.push_back(actives.L.Elements[i]);
-    return reste;
-}
-
-std::string TexteRelationsSansServiceRcp(uint32_t classe, const std::vector<uint32_t>& reste)
-{
-    std::string texte;
-    for (uint32_t relation : reste)
-        texte += "\r\nAucun service de la classe prev " + TracerClassePrev(classe, 9) +
-                 " n'est rataché à la RelationMatiereMef " + TracerRelationMatiereMEF(relation, 49, "", 0, true);
-    return texte;
-}
-
 void InscrireCascadesRcp()
 {
     // A MEF's ties go with it; a tied MEF is used.
@@ -105,12 +77,6 @@ constinit const Table TableRelationClassePrevMEF =
     TablePrevision<TRcp, "RelationClassePrevMef", "le RelationClassePrevMef">::DecrirePaires(
         0x87, IndexesRcp, DispositionsRcp, TraceRcp, ReferencesRcp, RcpClasse, IndexRcpParClasse,
         {.verifierCourant = VerifierRelationClassePrevMEFCourante});
-
-CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF()
-{
-    static CrochetsRelationsClassePrevMEF crochets;
-    return crochets;
-}
 
 void InscrireTableRelationClassePrevMEF()
 {
@@ -325,22 +291,7 @@ bool VerifierRelationClassePrevMEFCourante(bool reparer, bool signaler)
                                     saine, [] {}, tracer, supprimer))
             return false;
     }
-    const TRcp r = *RcpCourante();
-    const std::vector<uint32_t> reste = RelationsSansServiceRcp(r);
-    if (reste.empty())
-        return true;
-    if (signaler)
-        Signaler(TexteRelationsSansServiceRcp(r.ClassePrev, reste));
-    if (!reparer)
-        return false;
-    if (const auto& creer = CrochetsRcp().CreerService) {
-        XiPositionGuard garde(HandleRcp());
-        for (uint32_t relationMatiere : reste)
-            creer(r.ClassePrev, relationMatiere);
-    }
-    if (!RelationsSansServiceRcp(r).empty() && signaler)
-        Signaler(TableRelationClassePrevMEF.correctionImpossible + tracer());
-    return false;
+    return ControlerDansDependants(TableRelationClassePrevMEF, relation, reparer, signaler);
 }
 
 bool VerifierRelationsClassePrevMEF(bool reparer, bool signaler)

@@ -7,7 +7,6 @@
 #include "datafile/UniteTable.h"
 #include "datafile/EtapesChangement.h"
 #include "datafile/RangsSuppression.h"
-#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,16 +22,6 @@ struct TRelationClassePrevMEF {
 
 extern const cadre::Table TableRelationClassePrevMEF;
 
-// What the check of a tie asks of the services of the forecast classes (WinServiceClassePrev, which fills these
-// at start-up): with none filled the check does not ask for services.
-struct CrochetsRelationsClassePrevMEF {
-    // The class's service for one subject relation of the MEF made, as the check's repair finds it missing.
-    std::function<void(uint32_t classePrev, uint32_t relationMatiereMEF)> CreerService;
-    // Whether a service of the class uses the subject relation.
-    std::function<bool(uint32_t classePrev, uint32_t relationMatiereMEF)> RelationServie;
-};
-VOK_CROCHETS(CrochetsRelationsClassePrevMEF, CreerService, RelationServie);
-CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF();
 
 // The steps of a tie's deletion: the class's services of the MEF removed (WinServiceClassePrev).
 VOK_RANGS_SUPPRESSION(RangSuppressionRelationClassePrevMEF, Services);
@@ -43,6 +32,10 @@ VOK_RANGS_CHANGEMENT(RangCreationRelationClassePrevMEF, Services);
 // recomputed (WinServiceClassePrev).
 VOK_OCCASIONS_SUIVI(OccasionSuiviRelationClassePrevMEF, Effectif);
 VOK_RANGS_CHANGEMENT(RangSuiviRelationClassePrevMEF, Services);
+// What the check of a tie asks of the tables built on it once its references are sound (cadre::InscrireControle):
+// a service of its class for every active subject of its MEF, the missing ones made when repairing
+// (WinServiceClassePrev). With none registered the check does not ask for services.
+VOK_RANGS_CHANGEMENT(RangControleRelationClassePrevMEF, Services);
 
 void InscrireTableRelationClassePrevMEF();
 
