@@ -155,6 +155,8 @@ struct Cascades {
     std::multimap<int32_t, TEtapeRenommage> renommages;
     std::multimap<int32_t, TEtapeCreation> creations;
     std::multimap<int32_t, TEtapeChangement> changements;
+    std::multimap<std::pair<int32_t, int32_t>, TSuivi> suivis;
+    std::multimap<int32_t, TControle> controles;
     std::map<uint32_t, TSondeUtilisation> sondes;
     uint64_t dernieres = 0;
 };
@@ -1116,6 +1118,57 @@ void ChangerDansDependants(const Table& d, uint32_t numero, const TChangement& c
     }
 }
 
+void InscrireSuivi(const Table& d, int32_t occasion, int32_t rang, TSuivi suivi)
+{
+    ToutesCascades()[&d].suivis.emplace(std::pair(occasion, rang), std::move(suivi));
+}
+
+TSuivis SuivisDe(const Table& d, int32_t occasion, uint32_t numero)
+{
+    std::vector<TSuivi> avant;
+    if (auto i = ToutesCascades().find(&d); i != ToutesCascades().end())
+        for (auto j = i->second.suivis.lower_bound(std::pair(occasion, std::numeric_limits<int32_t>::min()));
+             j != i->second.suivis.end() && j->first.first == occasion; ++j)
+            avant.push_back(j->second);
+    std::vector<TSuiviApres> apres;
+    for (const TSuivi& suivi : avant)
+        if (suivi)
+            if (TSuiviApres a = suivi(numero))
+                apres.push_back(std::move(a));
+    return TSuivis(std::move(apres));
+}
+
+void TSuivis::Lancer(uint32_t ecrit) const
+{
+    for (const TSuiviApres& a : FApres)
+        a(ecrit);
+}
+
+void InscrireControle(const Table& d, int32_t rang, TControle controle)
+{
+    ToutesCascades()[&d].controles.emplace(rang, std::move(controle));
+}
+
+bool ControlerDansDependants(const Table& d, uint32_t numero, bool reparer, bool signaler)
+{
+    void* h = Handle(d);
+    auto i = ToutesCascades().find(&d);
+    if (!h || numero == 0 || i == ToutesCascades().end())
+        return true;
+    std::vector<TControle> controles;
+    for (const auto& [rang, controle] : i->second.controles)
+        controles.push_back(controle);
+    XiPositionGuard garde(h);
+    bool sain = true;
+    for (const TControle& controle : controles) {
+        if (XiNumeroCourant(h) != numero && !XiLireArticle(h, numero))
+            break;
+        if (controle && !controle(numero, reparer, signaler))
+            sain = false;
+    }
+    return sain;
+}
+
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde)
 {
     if (bit >= 1 && bit < 64)
@@ -1130,6 +1183,8 @@ void DesinscrireCascades(const Table& d)
         i->second.renommages.clear();
         i->second.creations.clear();
         i->second.changements.clear();
+        i->second.suivis.clear();
+        i->second.controles.clear();
         i->second.sondes.clear();
     }
 }
@@ -1162,6 +1217,13 @@ std::vector<std::string> CascadesInscrites()
         for (const auto& [rang, etape] : c.changements)
             if (etape)
                 lignes.push_back(std::string(d->nom) + " changement " + std::to_string(rang));
+        for (const auto& [rang, controle] : c.controles)
+            if (controle)
+                lignes.push_back(std::string(d->nom) + " controle " + std::to_string(rang));
+        for (const auto& [cle, suivi] : c.suivis)
+            if (suivi)
+                lignes.push_back(std::string(d->nom) + " suivi " + std::to_string(cle.first) + "." +
+                                 std::to_string(cle.second));
         for (const auto& [bit, sonde] : c.sondes)
             if (sonde)
                 lignes.push_back(std::string(d->nom) + " utilisation " + std::to_string(bit));

@@ -423,6 +423,12 @@ void CreerDansDependants(const Table& d, uint32_t numero);
 // Use `bit` (1 to 63; 0 is the protection) of the table; bits from 32 on are the extra uses that
 // only UtilisationsEtenduesCourant tests.
 void InscrireSondeUtilisation(const Table& d, uint32_t bit, TSondeUtilisation sonde);
+// A check of record n that a table built on this one adds to the table's own (what the record asks of the later
+// table: true when sound), run by the table's check where it asks for them, each with record n current, in their
+// rank order, all of them; listed as "<TABLE> controle <rang>".
+using TControle = std::function<bool(uint32_t numero, bool reparer, bool signaler)>;
+void InscrireControle(const Table& d, int32_t rang, TControle controle);
+bool ControlerDansDependants(const Table& d, uint32_t numero, bool reparer, bool signaler);
 void DesinscrireCascades(const Table& d);
 // A copy of what is registered on the table, and the table's registrations replaced by such a copy
 // (tests that register their own steps put back those of the start-up).

@@ -179,9 +179,7 @@ void InscrireCrochetsDuNoyau()
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEFGEP);
     VOK_INSCRIRE_CROCHETS(CrochetsDesMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsMatiereMEF);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesServicesPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesImportesPrevision);
-    VOK_INSCRIRE_CROCHETS(CrochetsDesRelationsClassePrevMEF);
     VOK_INSCRIRE_CROCHETS(CrochetsDesCoursPrevisionnels);
     VOK_INSCRIRE_CROCHETS(CrochetsDesServicesAffiches);
     VOK_INSCRIRE_CROCHETS(CrochetsDuMessage);

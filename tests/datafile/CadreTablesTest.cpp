@@ -3,6 +3,7 @@
 #include "framework/base/AfficherMessage.h"
 #include "datafile/BaseCourante.h"
 #include "datafile/CadreTables.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/NetBase.h"
 #include "datafile/Xi.h"
 #include "framework/base/Crochets.h"
@@ -13,6 +14,7 @@
 #include "support/BaseDeTest.h"
 #include "support/MessagesEnregistres.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -387,6 +389,77 @@ TEST_F(CadreTablesTest, DeletionStepsRunByRankAndUsesOnlyWhenAsked)
     ASSERT_TRUE(Chercher(TableLieuTest, 1));
     EXPECT_TRUE(SupprimerCourant(TableLieuTest, true));
     EXPECT_EQ(Nombre(TableLieuTest), 0u);
+}
+
+// The follow-ups of one occasion look at the record before the write, in their rank order, and what they give
+// back runs after it, told the record written; another occasion's stay out, and a refused write launches nothing.
+TEST_F(CadreTablesTest, FollowUpsSeeTheRecordBeforeTheWriteAndRunAfterIt)
+{
+    std::vector<std::string> ordre;
+    ASSERT_TRUE(CreerLieu("Nord"));
+    const uint32_t nord = Lieu("Nord");
+    for (int32_t rang : {2, 1})
+        InscrireSuivi(TableLieuTest, 1, rang, [&, rang](uint32_t n) -> TSuiviApres {
+            ordre.push_back("avant" + std::to_string(rang) + ":" + std::to_string(Nombre(TableLieuTest)));
+            if (rang == 2)
+                return {};
+            return [&, n](uint32_t ecrit) {
+                ordre.push_back("apres:" + std::to_string(n) + ">" + std::to_string(ecrit) + ":" +
+                                std::to_string(Nombre(TableLieuTest)));
+            };
+        });
+    InscrireSuivi(TableLieuTest, 2, 1, [&](uint32_t) -> TSuiviApres {
+        ordre.push_back("autre");
+        return {};
+    });
+    const TSuivis suivis = SuivisDe(TableLieuTest, 1, nord);
+    ASSERT_TRUE(CreerLieu("Est"));
+    suivis.Lancer(Lieu("Est"));
+    EXPECT_EQ(ordre, (std::vector<std::string>{"avant1:1", "avant2:1",
+                                               "apres:" + std::to_string(nord) + ">" + std::to_string(Lieu("Est")) + ":2"}));
+    const std::vector<std::string> inscrits = CascadesInscrites();
+    for (const char* ligne : {"LIEU suivi 1.1", "LIEU suivi 1.2", "LIEU suivi 2.1"})
+        EXPECT_NE(std::find(inscrits.begin(), inscrits.end(), ligne), inscrits.end()) << ligne;
+    {
+        const TCascadesRetirees retirees(TableLieuTest);
+        ordre.clear();
+        SuivisDe(TableLieuTest, 1, nord).Lancer();
+        EXPECT_TRUE(ordre.empty());
+    }
+    SuivisDe(TableLieuTest, 2, nord).Lancer();
+    EXPECT_EQ(ordre, (std::vector<std::string>{"autre"}));
+}
+
+// The checks later tables add to a record's run in their rank order with it current, all of them, and the record
+// is sound when each says so; one that deletes it ends the rest.
+TEST_F(CadreTablesTest, DependentChecksRunByRankOnTheRecordCurrent)
+{
+    ASSERT_TRUE(CreerLieu("Nord"));
+    ASSERT_TRUE(CreerLieu("Sud"));
+    const uint32_t nord = Lieu("Nord"), sud = Lieu("Sud");
+    EXPECT_TRUE(ControlerDansDependants(TableLieuTest, nord, false, true));
+    std::vector<std::string> vus;
+    for (int32_t rang : {2, 1, 3})
+        InscrireControle(TableLieuTest, rang, [&, rang](uint32_t n, bool reparer, bool) {
+            vus.push_back(std::to_string(rang) + ":" + std::to_string(XiNumeroCourant(Handle(TableLieuTest)) == n));
+            // The first finds the record unsound and, repairing, deletes it.
+            if (rang == 1 && reparer)
+                EXPECT_TRUE(SupprimerCourant(TableLieuTest, true));
+            if (rang == 1)
+                return false;
+            EXPECT_TRUE(Chercher(TableLieuTest, nord)); // a check may move: the next finds the record again
+            return true;
+        });
+    ASSERT_TRUE(Chercher(TableLieuTest, nord));
+    EXPECT_FALSE(ControlerDansDependants(TableLieuTest, sud, false, true));
+    EXPECT_EQ(vus, (std::vector<std::string>{"1:1", "2:1", "3:1"}));
+    EXPECT_EQ(XiNumeroCourant(Handle(TableLieuTest)), nord);
+    vus.clear();
+    EXPECT_FALSE(ControlerDansDependants(TableLieuTest, sud, true, true));
+    EXPECT_EQ(vus, (std::vector<std::string>{"1:1"}));
+    EXPECT_EQ(Lieu("Sud"), 0u);
+    const std::vector<std::string> inscrits = CascadesInscrites();
+    EXPECT_NE(std::find(inscrits.begin(), inscrits.end(), "LIEU controle 2"), inscrits.end());
 }
 
 TEST_F(CadreTablesTest, ArrayFormsRunFromTheLastEntryAndKeepTheFailures)

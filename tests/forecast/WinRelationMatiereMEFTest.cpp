@@ -445,9 +445,12 @@ TEST_F(WinRelationMatiereMEFTest, AnOldRelationTakesItsHeadCountFromItsServicesA
     TServicesDeRelation entiers, dedoubles;
     Installer(CrochetsDesRelationsMatiereMEF().ServicesDeRelation,
               [&](uint32_t, bool dedouble) { return dedouble ? dedoubles : entiers; });
+    // What the split tells its follow-ups, heard beside the services' own (the fixture puts the start-up's back).
     std::vector<std::pair<uint32_t, uint32_t>> deplaces;
-    Installer(CrochetsDesRelationsMatiereMEF().ServicesDedoublesDeplaces,
-              [&deplaces](uint32_t relation, uint32_t copie) { deplaces.emplace_back(relation, copie); });
+    cadre::InscrireSuivi(TableRelationMatiereMEF, OccasionSuiviRelationMatiereMEF::Dedoublement, 99,
+                         [&deplaces](uint32_t relation) -> cadre::TSuiviApres {
+                             return [&deplaces, relation](uint32_t copie) { deplaces.emplace_back(relation, copie); };
+                         });
     struct Cas {
         const char* nom;
         double classe, dedoublee;
@@ -571,9 +574,17 @@ TEST_F(WinRelationMatiereMEFTest, WalksListsAndTextsOfTheRelations)
         ASSERT_TRUE(AjouterServicePrevisionnelCourant());
     }
     EXPECT_TRUE(DureesServiceEgalesRelationCourante());
-    std::vector<std::pair<uint32_t, uint32_t>> dernieres;
-    Installer(CrochetsDesRelationsMatiereMEF().DerniereFilleSupprimee,
-              [&dernieres](uint32_t t, uint32_t m) { dernieres.emplace_back(t, m); });
+    // The deletions the services' follow-up hears, with the head of a daughter and whether it kept one after.
+    std::vector<std::pair<uint32_t, bool>> dernieres;
+    cadre::InscrireSuivi(TableRelationMatiereMEF, OccasionSuiviRelationMatiereMEF::Suppression, 99,
+                         [&dernieres](uint32_t relation) -> cadre::TSuiviApres {
+                             const uint32_t tete = TeteRelationMatiereMEF(relation);
+                             if (tete == relation)
+                                 return {};
+                             return [&dernieres, tete](uint32_t) {
+                                 dernieres.emplace_back(tete, RelationMatiereMEFAUneFille(tete));
+                             };
+                         });
     ASSERT_TRUE(CreerFilleRelationCourante());
     const uint32_t fille = RelationMatiereMEFCourante();
     ASSERT_TRUE(ModifierMatiereRelationMatiereMEFCourante(an));
@@ -622,7 +633,7 @@ TEST_F(WinRelationMatiereMEFTest, WalksListsAndTextsOfTheRelations)
     EXPECT_FALSE(DureesServiceEgalesRelationCourante());
     EXPECT_TRUE(dernieres.empty());
     ASSERT_TRUE(SupprimerRelationMatiereMEFCourante());
-    EXPECT_EQ(dernieres, (std::vector<std::pair<uint32_t, uint32_t>>{{tete, mef}}));
+    EXPECT_EQ(dernieres, (std::vector<std::pair<uint32_t, bool>>{{tete, false}}));
     EXPECT_EQ(TracerRelationMatiereMEF(999, 1), "RelationMatiereMEF N\xC2\xB0" "999 inconnu");
 }
 

@@ -103,16 +103,17 @@ void InscrireTableAlignementsMatierePrevisionnels()
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::AlignementMatierePrevisionnel, [](uint32_t matiere) {
         return PourChaqueAlignementMatierePrevisionnelDeMatiere(matiere, [] { return true; });
     });
-    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
-    services.RetirerAlignementMatiereVide = [](uint32_t alignementMatiere) {
+    InscrireSuivi(TableServicePrevisionnel, OccasionSuiviServicePrevisionnel::AlignementMatiereQuitte,
+                  RangSuiviServicePrevisionnel::Alignements, [](uint32_t alignementMatiere) -> TSuiviApres {
         if (!AlignementMatierePrevisionnelExiste(alignementMatiere) ||
             PourChaqueServiceDeLAlignementMatiere(alignementMatiere, [] { return true; }))
-            return;
+            return {};
         const uint32_t alignement = LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
         Supprimer(TableAlignementMatierePrevisionnel, alignementMatiere, true);
         if (DeLAlignementAM(alignement).empty())
             Supprimer(TableAlignementPrevisionnel, alignement, true);
-    };
+        return {};
+    });
     CrochetsDesCoursPrevisionnels().AlignementDeLAlignementMatiere = [](uint32_t alignementMatiere) {
         return LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
     };

@@ -135,15 +135,18 @@ void InscrireTableRelationsAlignementMatiere()
     InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::RelationsAlignementMatiere, [](uint32_t p) {
         return PourChaqueAlignementMatiereDuProfesseur(p, [] { return true; });
     });
-    CrochetsDesCoursPrevisionnels().DissoudreAlignement = [](uint32_t alignement) {
+    InscrireSuivi(TableCoursPrevisionnel, OccasionSuiviCoursPrevisionnel::AlignementSansService,
+                  RangSuiviCoursPrevisionnel::Alignements, [](uint32_t alignement) -> TSuiviApres {
         DissoudreAlignementPrevisionnel(alignement, 0);
-    };
+        return {};
+    });
     // A service's alignment broken up: its course given to the service, its subject alignment (with its teachers,
     // its services losing it) and the alignment deleted.
-    CrochetsDesServicesPrevisionnels().DefaireAlignement = [](uint32_t service) {
+    InscrireSuivi(TableServicePrevisionnel, OccasionSuiviServicePrevisionnel::AlignementDefait,
+                  RangSuiviServicePrevisionnel::Alignements, [](uint32_t service) -> TSuiviApres {
         const uint32_t alignementMatiere = LireServicePrevisionnel(service).AlignementMatierePrevisionnel;
         if (alignementMatiere == 0)
-            return;
+            return {};
         const uint32_t alignement = LireAlignementMatierePrevisionnel(alignementMatiere).AlignementPrevisionnel;
         SansChangerCourant(TableCoursPrevisionnel, [&] {
             return ChercherCoursPrevisionnelDeLAlignementCourant(alignement) &&
@@ -155,7 +158,8 @@ void InscrireTableRelationsAlignementMatiere()
         });
         Supprimer(TableAlignementMatierePrevisionnel, alignementMatiere, true);
         SupprimerAlignementPrevisionnel(alignement);
-    };
+        return {};
+    });
 }
 
 TRelationAlignementMatiere* RelationAlignementMatiereCourante() { return Article<TRAM>(TableRelationAlignementMatiere); }
@@ -220,9 +224,8 @@ bool RetirerAlignementMatierePrevisionnelCourant(uint32_t exclu)
     // 2. Its services, detached with own courses.
     std::vector<uint32_t> services;
     PourChaqueServiceDeLAlignementMatiere(n, [&] { return services.push_back(NumeroServicePrevisionnelCourant()), false; });
-    if (const auto& detacher = CrochetsDesServicesPrevisionnels().DetacherDeLAlignement)
-        for (uint32_t s : services)
-            detacher(s);
+    for (uint32_t s : services)
+        SuivisDe(TableServicePrevisionnel, OccasionSuiviServicePrevisionnel::Detachement, s).Lancer();
     // 3. The subject alignment deleted.
     Supprimer(TableAlignementMatierePrevisionnel, n, true);
     // 4 and 5. Each service but the excluded one keeps the teachers in an alignment of its own.

@@ -560,7 +560,6 @@ void NiveauDeClasseChange(uint32_t classe)
 
 void InstallerCrochetsSP()
 {
-    CrochetsServicesPrevisionnels& services = CrochetsDesServicesPrevisionnels();
     // A service going leaves its alignment first: a father's undone, a son out of his father's.
     InscrireEtapeSuppression(TableServicePrevisionnel, RangSuppressionServicePrevisionnel::Alignement, [](uint32_t n) {
         void* h = Handle(TableServicePrevisionnel);
@@ -572,12 +571,20 @@ void InstallerCrochetsSP()
         else
             SortirServiceCourantDeSonAlignement(true);
     });
-    services.QuitterAlignement = [](uint32_t service, bool exclure) {
-        AvecArticle(TableServicePrevisionnel, service, [exclure] { return SortirServiceCourantDeSonAlignement(exclure), true; });
-    };
-    services.DetacherDeLAlignement = [](uint32_t service) {
+    // A child switched off leaves his father's alignment.
+    InscrireEtapeChangement(TableServicePrevisionnel, RangChangementServicePrevisionnel::Alignement,
+                            [](uint32_t service, const TChangement& c) {
+        const TServicePrevisionnel* s = ServicePrevisionnelCourant();
+        if (c.champ != offsetof(TServicePrevisionnel, Desactive) || c.nouveau == 0 || !s || s->EstPere)
+            return;
+        AvecArticle(TableServicePrevisionnel, service, [] { return SortirServiceCourantDeSonAlignement(false), true; });
+    });
+    // A service whose subject alignment goes takes an own course.
+    InscrireSuivi(TableServicePrevisionnel, OccasionSuiviServicePrevisionnel::Detachement,
+                  RangSuiviServicePrevisionnel::Alignements, [](uint32_t service) -> TSuiviApres {
         AvecArticle(TableServicePrevisionnel, service, [] { return DetacherServiceCourantDeSonAlignement(), true; });
-    };
+        return {};
+    });
     CrochetsDesCoursPrevisionnels().NiveauDeLAlignement = NiveauDeLAlignement;
     CrochetsChangementCalendrierClasses& calendrier = CrochetsDuChangementCalendrierClasses();
     calendrier.ClassesAlignees = [](uint32_t classe, const std::function<void(uint32_t)>& visiter) {
@@ -633,16 +640,32 @@ void InstallerCrochetsSP()
                 DureeDeRelationChangee(relation, c.genre, c.ancien);
         }
     });
-    CrochetsRelationsMatiereMEF& relations = CrochetsDesRelationsMatiereMEF();
-    relations.FilleCreee = FilleDeRelationCreee;
-    relations.ServicesDeRelation = ServicesDeRelationPourEffectif;
-    relations.ServicesDedoublesDeplaces = [](uint32_t relation, uint32_t copie) { DeplacerLiensSPO(relation, copie, true); };
-    relations.DerniereFilleSupprimee = [](uint32_t tete, uint32_t mef) {
-        (void)tete;
-        XiPositionGuard garde(Handle(TableClasse));
-        for (uint32_t classe : ClassesDuMEFSPO(mef))
-            ConstruireServicesClasseMEFDe(mef, classe);
-    };
+    CrochetsDesRelationsMatiereMEF().ServicesDeRelation = ServicesDeRelationPourEffectif;
+    namespace Occasion = OccasionSuiviRelationMatiereMEF;
+    constexpr int32_t rang = RangSuiviRelationMatiereMEF::ServicesPrevisionnels;
+    // Whether the head had a daughter is asked before the new one is added.
+    InscrireSuivi(TableRelationMatiereMEF, Occasion::FilleCreee, rang, [](uint32_t tete) -> TSuiviApres {
+        const bool premiere = !RelationMatiereMEFAUneFille(tete);
+        return [tete, premiere](uint32_t fille) { FilleDeRelationCreee(tete, fille, premiere); };
+    });
+    // A head's last daughter gone: the services of the classes of the daughter's MEF made again.
+    InscrireSuivi(TableRelationMatiereMEF, Occasion::Suppression, rang, [](uint32_t relation) -> TSuiviApres {
+        const TRelSPO r = LireRelationSPO(relation);
+        const uint32_t tete = r.PropreTete ? 0 : r.RelationMatiereMEF, mef = r.MEF;
+        if (tete == 0)
+            return {};
+        return [tete, mef](uint32_t) {
+            if (!RelationMatiereMEFExiste(tete) || RelationMatiereMEFAUneFille(tete))
+                return;
+            XiPositionGuard garde(Handle(TableClasse));
+            for (uint32_t classe : ClassesDuMEFSPO(mef))
+                ConstruireServicesClasseMEFDe(mef, classe);
+        };
+    });
+    // An old relation split in two: its split services go to the copy.
+    InscrireSuivi(TableRelationMatiereMEF, Occasion::Dedoublement, rang, [](uint32_t relation) -> TSuiviApres {
+        return [relation](uint32_t copie) { DeplacerLiensSPO(relation, copie, true); };
+    });
     // A relation's services go first when it goes; a relation that made a service is used.
     InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::ServicesPrevisionnels,
                              [](uint32_t relation) {

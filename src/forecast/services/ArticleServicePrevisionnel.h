@@ -59,10 +59,19 @@ namespace RangSuppressionServicePrevisionnel {
 constexpr int32_t Fils = 1, Alignement = 2, CoursPrevisionnel = 3, RelationsCours = 4, RelationsMatiereMEF = 5,
                   Pere = 6;
 }
-// The follow-ups of a change of a service (cadre::InscrireEtapeChangement): its forecast course, made or removed
-// as a parent loses its last child or gains one (the field NombreDeFils: raised when a child came, lowered or left
-// at 0 when one left) and as a parent is switched on again (the field Desactive).
-VOK_RANGS_CHANGEMENT(RangChangementServicePrevisionnel, CoursPrevisionnel);
+// The follow-ups of a change of a service (cadre::InscrireEtapeChangement), in this order: its forecast course,
+// made or removed as a parent loses its last child or gains one (the field NombreDeFils: raised when a child came,
+// lowered or left at 0 when one left) and as a parent is switched on again (the field Desactive); its alignment, a
+// child switched off leaving his father's (WinServicePrev).
+VOK_RANGS_CHANGEMENT(RangChangementServicePrevisionnel, CoursPrevisionnel, Alignement);
+// The occasions of a service's follow-ups (cadre::InscrireSuivi) that the alignments do before the services write:
+// its alignment broken up, before its reference is cleared (its course given to it, its subject alignment and
+// alignment deleted: WinRelationAlignementMatiere); the service out of its alignment with an own course as its
+// subject alignment goes (WinServicePrev); and, asked about a subject alignment the services of a merge left, that
+// subject alignment deleted when no service holds it, with its alignment when it holds no other
+// (WinAlignementMatierePrevisionnel). One follow-up each.
+VOK_OCCASIONS_SUIVI(OccasionSuiviServicePrevisionnel, AlignementDefait, Detachement, AlignementMatiereQuitte);
+VOK_RANGS_CHANGEMENT(RangSuiviServicePrevisionnel, Alignements);
 
 // Fields: 0 number, 1 position, 2 Ident, 3 EstPere ... 19 ModaliteDElection.
 inline constexpr cadre::TraceCourant<TableServicePrevisionnel> TracerServicePrevisionnelCourant{};

@@ -909,8 +909,8 @@ bool VerifierCoursPrevisionnelCourant(bool reparer, bool signaler)
          [&] {
              // The alignment without service goes, and this course with it.
              const uint32_t a = relu() ? c->AlignementPrevisionnel : 0;
-             if (a != 0 && KCP().DissoudreAlignement)
-                 KCP().DissoudreAlignement(a);
+             if (a != 0)
+                 SuivisDe(TableCoursPrevisionnel, OccasionSuiviCoursPrevisionnel::AlignementSansService, a).Lancer();
              supprimer();
          },
          TraceControleCP},

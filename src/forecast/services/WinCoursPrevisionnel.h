@@ -5,6 +5,7 @@
 // twelve lines "n courses of one duration, one periodicity, whole group or split", the first line of count 0
 // ending them; a service or an alignment owns one course at most.
 
+#include "datafile/EtapesChangement.h"
 #include "datafile/UniteTable.h"
 #include "framework/base/Crochets.h"
 #include "framework/time/ListeCardinaux.h"
@@ -57,20 +58,24 @@ struct TLigneCoursPrevisionnel {
 // At most three lines for one duration.
 using TDecompositionCours = std::array<TLigneCoursPrevisionnel, 3>;
 
-// The forecast alignments (WinAlignementPrevisionnel, WinAlignementMatierePrevisionnel and
-// WinRelationAlignementMatiere fill these at start-up); with none filled a course has no alignment to answer for.
-// The alignment a course names is found, read and dumped through the table frame by its table's name.
+// What a course asks of the forecast alignments (WinAlignementMatierePrevisionnel and WinServicePrev fill these at
+// start-up); with none filled a course has no alignment to answer for. The alignment a course names is found, read
+// and dumped through the table frame by its table's name.
 struct CrochetsCoursPrevisionnels {
     // The alignment a subject alignment belongs to.
     std::function<uint32_t(uint32_t alignementMatiere)> AlignementDeLAlignementMatiere;
     // The services of an alignment (through its subject alignments), each current in the service table.
     std::function<bool(uint32_t alignement, const std::function<bool()>& action)> ParcourirServicesDeLAlignement;
-    // The alignment dissolved: its subject alignments removed, its course and itself deleted.
-    std::function<void(uint32_t alignement)> DissoudreAlignement;
     // The level the classes of an alignment's services share; 0 when they differ.
     std::function<uint32_t(uint32_t alignement)> NiveauDeLAlignement;
 };
-VOK_CROCHETS(CrochetsCoursPrevisionnels, AlignementDeLAlignementMatiere, ParcourirServicesDeLAlignement, DissoudreAlignement, NiveauDeLAlignement);
+VOK_CROCHETS(CrochetsCoursPrevisionnels, AlignementDeLAlignementMatiere, ParcourirServicesDeLAlignement,
+             NiveauDeLAlignement);
+// The occasions of a course's follow-ups (cadre::InscrireSuivi): asked about an alignment the check finds without
+// service, before it deletes the alignment's course, the alignment dissolved (its subject alignments removed, its
+// course and itself deleted: WinRelationAlignementMatiere).
+VOK_OCCASIONS_SUIVI(OccasionSuiviCoursPrevisionnel, AlignementSansService);
+VOK_RANGS_CHANGEMENT(RangSuiviCoursPrevisionnel, Alignements);
 CrochetsCoursPrevisionnels& CrochetsDesCoursPrevisionnels();
 
 void InscrireTableCoursPrevisionnels();

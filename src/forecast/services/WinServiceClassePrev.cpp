@@ -398,27 +398,47 @@ void InscrireCascadesSCP()
 // What the forecast classes and their ties ask of their services.
 void InscrireCrochetsClassesSCP()
 {
-    CrochetsRelationsClassePrevMEF& ties = CrochetsDesRelationsClassePrevMEF();
-    ties.CreerService = [](uint32_t classe, uint32_t relation) {
+    const auto servir = [](uint32_t classe, uint32_t relation) {
         XiPositionGuard classes(Handle(TableClassePrev));
         XiPositionGuard relations(Handle(TableRelationMatiereMEF));
         if (XiLireArticle(Handle(TableClassePrev), classe) && XiLireArticle(Handle(TableRelationMatiereMEF), relation))
             RepartirRelationDansClassePrevCourante();
     };
-    // The services whose head count follows the MEFs, before a head count changes...
-    ties.ServicesSelonEffectif = [](uint32_t classe) {
+    // A tie made: the class's service for each subject relation of its MEF.
+    InscrireEtapeCreation(TableRelationClassePrevMEF, RangCreationRelationClassePrevMEF::Services,
+                          [servir](uint32_t tie) {
+        void* h = Handle(TableRelationClassePrevMEF);
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, tie))
+            return;
+        const TRelationClassePrevMEF t = *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF);
+        PourChaqueRelationMatiereMEFDuMEF(t.MEF, [&] {
+            servir(t.ClassePrev, RelationMatiereMEFCourante());
+            return false;
+        });
+    });
+    // The services whose head count follows the MEFs, listed before a tie's head count changes or the tie goes,
+    // are made to follow them again after (those still there).
+    InscrireSuivi(TableRelationClassePrevMEF, OccasionSuiviRelationClassePrevMEF::Effectif,
+                  RangSuiviRelationClassePrevMEF::Services, [](uint32_t tie) -> TSuiviApres {
+        void* h = Handle(TableRelationClassePrevMEF);
+        XiPositionGuard garde(h);
+        if (!XiLireArticle(h, tie))
+            return {};
+        const uint32_t classe = Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF)->ClassePrev;
         TListeCardinaux liste;
         InitialiserListeCardinaux(liste);
         PourChaqueServiceDeLaClassePrev(classe, [&] { return AjouterSiEffectifAJour(liste); }, true);
         std::vector<uint32_t> services(liste.Elements, liste.Elements + liste.Nombre);
         LibererListeCardinaux(liste);
-        return services;
-    };
-    // ...made to follow them again after (those still there).
-    ties.RecalculerServices = [](const std::vector<uint32_t>& services) {
-        for (uint32_t s : services)
-            AvecArticle(TableServiceClassePrev, s, [] { return ActualiserEffectifServiceClassePrevCourant(); });
-    };
+        if (services.empty())
+            return {};
+        return [services = std::move(services)](uint32_t) {
+            XiPositionGuard garde(Handle(TableRelationClassePrevMEF));
+            for (uint32_t s : services)
+                AvecArticle(TableServiceClassePrev, s, [] { return ActualiserEffectifServiceClassePrevCourant(); });
+        };
+    });
     // A tie's services of the MEF go before it.
     InscrireEtapeSuppression(TableRelationClassePrevMEF, RangSuppressionRelationClassePrevMEF::Services,
                              [](uint32_t relation) {
@@ -430,10 +450,44 @@ void InscrireCrochetsClassesSCP()
                                      *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF);
                                  RetirerMEFDeLaClassePrev(r.ClassePrev, r.MEF);
                              });
-    ties.RelationServie = [](uint32_t classe, uint32_t relation) {
-        return PourChaqueServiceClassePrevDeLaRelationMatiereMef(
-            relation, [classe] { return ServiceClassePrevCourant()->ClassePrev == classe; });
-    };
+    // A tie asks for a service of its class for every active subject of its MEF without daughter; the repair makes
+    // the missing ones, in the order of the subjects' numbers.
+    InscrireControle(TableRelationClassePrevMEF, RangControleRelationClassePrevMEF::Services,
+                     [servir](uint32_t, bool reparer, bool signaler) {
+        const TRelationClassePrevMEF r = *Article<TRelationClassePrevMEF>(TableRelationClassePrevMEF);
+        const auto sansService = [&r] {
+            std::vector<uint32_t> reste;
+            TListeCardinauxTemporaire actives;
+            PourChaqueRelationMatiereMEFDuMEF(r.MEF, [&] { return AjouterRelationActiveSansFilleALaListe(actives.L); });
+            XiPositionGuard garde(Handle(TableRelationClassePrevMEF));
+            for (uint32_t i = 0; i < actives.L.Nombre; ++i)
+                if (!PourChaqueServiceClassePrevDeLaRelationMatiereMef(
+                        actives.L.Elements[i], [&r] { return ServiceClassePrevCourant()->ClassePrev == r.ClassePrev; }))
+                    reste.push_back(actives.L.Elements[i]);
+            return reste;
+        };
+        const std::vector<uint32_t> reste = sansService();
+        if (reste.empty())
+            return true;
+        if (signaler) {
+            std::string texte;
+            for (uint32_t relation : reste)
+                texte += "\r\nAucun service de la classe prev " + TracerClassePrev(r.ClassePrev, 9) +
+                         " n'est rataché à la RelationMatiereMef " + TracerRelationMatiereMEF(relation, 49, "", 0, true);
+            Signaler(texte);
+        }
+        if (!reparer)
+            return false;
+        {
+            XiPositionGuard garde(Handle(TableRelationClassePrevMEF));
+            for (uint32_t relation : reste)
+                servir(r.ClassePrev, relation);
+        }
+        if (!sansService().empty() && signaler)
+            Signaler(TableRelationClassePrevMEF.correctionImpossible +
+                     TracerRelationClassePrevMEFCourante(TableRelationClassePrevMEF.champsIdentifiants));
+        return false;
+    });
     // A class's services go once its ties are gone.
     InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::Services, [](uint32_t classe) {
         XiPositionGuard garde(Handle(TableClassePrev));

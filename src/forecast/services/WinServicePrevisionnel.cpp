@@ -119,8 +119,6 @@ TSP& S(void* a) { return *static_cast<TSP*>(a); }
 const TSP& S(const void* a) { return *static_cast<const TSP*>(a); }
 void* HandleServicesSP() { return Handle(TableServicePrevisionnel); }
 
-const CrochetsServicesPrevisionnels& K() { return CrochetsDesServicesPrevisionnels(); }
-
 uint32_t MinutesLues(const TSP& s, uint16_t membre)
 {
     uint32_t v;
@@ -406,9 +404,8 @@ bool CopierServicesPrevisionnels(TNetXi&, TNetXi& destination, TypeTransfertBase
         }
     }
     // The subject alignments of the services met that no service holds any more go, with their emptied alignments.
-    if (K().RetirerAlignementMatiereVide)
-        for (uint32_t a : alignementsApparies)
-            K().RetirerAlignementMatiereVide(a);
+    for (uint32_t a : alignementsApparies)
+        SuivisDe(TableServicePrevisionnel, OccasionSuiviServicePrevisionnel::AlignementMatiereQuitte, a).Lancer();
     return true;
 }
 
@@ -426,12 +423,6 @@ constinit const Table TableServicePrevisionnel = TablePrevision<TSP, "ServicePre
         .apresEcriture = ApresEcritureService,
         .verifier = VerifierServicesPrevisionnels,
     });
-
-CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels()
-{
-    static CrochetsServicesPrevisionnels crochets;
-    return crochets;
-}
 
 void DeclarerTableServicesPrevisionnels(TNetBase& base)
 {
@@ -711,9 +702,9 @@ void DefaireAlignementServicePrevisionnel()
     if (!s || s->AlignementMatierePrevisionnel == 0)
         return;
     const uint32_t n = NumeroServicePrevisionnelCourant();
-    if (K().DefaireAlignement) {
+    {
         XiPositionGuard garde(HandleServicesSP());
-        K().DefaireAlignement(n);
+        SuivisDe(TableServicePrevisionnel, OccasionSuiviServicePrevisionnel::AlignementDefait, n).Lancer();
     }
     if (XiLireArticle(HandleServicesSP(), n) && ServicePrevisionnelCourant()->AlignementMatierePrevisionnel != 0) {
         ServicePrevisionnelCourant()->AlignementMatierePrevisionnel = 0;
@@ -818,8 +809,7 @@ bool ModifierDesactiveServicePrevisionnel(bool desactive)
                 DefaireAlignementServicePrevisionnel();
             FilsSP(n, [desactive] { return ModifierDesactiveServicePrevisionnel(desactive), false; });
         } else if (desactive) {
-            if (K().QuitterAlignement)
-                K().QuitterAlignement(n, false);
+            ChangerDansDependants(TableServicePrevisionnel, n, {MEMBRE(Desactive), -1, double(avant), 1});
             if (XiLireArticle(HandleServicesSP(), n))
                 DefaireAlignementServicePrevisionnel();
         }
@@ -1248,7 +1238,6 @@ void RetablirLiensServicesPrevisionnels()
 }
 
 // ---- Dump ----------------------------------------------------------------------------------------------
-
 
 
 #undef MEMBRE

@@ -19,26 +19,13 @@
 #include <string>
 #include <vector>
 
-// What the services ask of the alignment operations, built later, which fill these at start-up; with none filled a
-// service has no alignment. The MEF a class follows are the MEF table's (CrochetsMEF). Its children and its
-// subject-MEF relations are walked, counted and linked by plain calls to WinRelationServicesPrevisionnels and
-// WinRelationServiceMatiereMEF; its forecast course follows its children and its switch as change steps
-// (RangChangementServicePrevisionnel). The subject alignment a service names is found, read and dumped through
-// the table frame by its table's name.
-struct CrochetsServicesPrevisionnels {
-    // The forecast alignment of the service broken up: its course given to the service, the subject alignment
-    // and the alignment deleted, the service's reference cleared.
-    std::function<void(uint32_t service)> DefaireAlignement;
-    // The service taken out of its alignment (a deleted one, `exclure`, gets no alignment of its own).
-    std::function<void(uint32_t service, bool exclure)> QuitterAlignement;
-    // The service out of its alignment with an own course copied from the aligned one.
-    std::function<void(uint32_t service)> DetacherDeLAlignement;
-    // After a merge, a subject alignment left without service deleted, and its alignment when it holds no other.
-    std::function<void(uint32_t alignementMatiere)> RetirerAlignementMatiereVide;
-};
-VOK_CROCHETS(CrochetsServicesPrevisionnels, DefaireAlignement, QuitterAlignement, DetacherDeLAlignement,
-             RetirerAlignementMatiereVide);
-CrochetsServicesPrevisionnels& CrochetsDesServicesPrevisionnels();
+// The alignment operations, built later, follow the services through the table frame: a child switched off as a
+// change step (RangChangementServicePrevisionnel), an alignment broken up, a service detached and a subject
+// alignment left as follow-ups (OccasionSuiviServicePrevisionnel); with none registered a service has no
+// alignment. The MEF a class follows are the MEF table's (CrochetsMEF). Its children and its subject-MEF relations
+// are walked, counted and linked by plain calls to WinRelationServicesPrevisionnels and WinRelationServiceMatiereMEF;
+// its forecast course follows its children and its switch as change steps. The subject alignment a service names is
+// found, read and dumped through the table frame by its table's name.
 
 void InscrireTableServicesPrevisionnels();
 void DeclarerTableServicesPrevisionnels(TNetBase& base);

@@ -56,64 +56,6 @@ constexpr ChampTrace TraceRcp[] = {
     {"Effectif = '%s';", 0, 0, GenreTrace::Texte, [](const void* a) { return std::to_string(RcpDe(a).Effectif); }},
 };
 
-CrochetsRelationsClassePrevMEF& CrochetsRcp() { return CrochetsDesRelationsClassePrevMEF(); }
-
-// The services of the class that depend on head counts, while none is built: none.
-std::vector<uint32_t> ServicesSelonEffectifRcp(uint32_t classe)
-{
-    const auto& lister = CrochetsRcp().ServicesSelonEffectif;
-    if (!lister)
-        return {};
-    XiPositionGuard garde(HandleRcp());
-    return lister(classe);
-}
-
-void RecalculerServicesRcp(const std::vector<uint32_t>& services)
-{
-    if (const auto& recalculer = CrochetsRcp().RecalculerServices; recalculer && !services.empty()) {
-        XiPositionGuard garde(HandleRcp());
-        recalculer(services);
-    }
-}
-
-void CreerServicesDuMEFRcp(uint32_t classe, uint32_t mef)
-{
-    const auto& creer = CrochetsRcp().CreerService;
-    if (!creer)
-        return;
-    XiPositionGuard garde(HandleRcp());
-    PourChaqueRelationMatiereMEFDuMEF(mef, [&] {
-        creer(classe, RelationMatiereMEFCourante());
-        return false;
-    });
-}
-
-// The active subject relations without daughter of the tie's MEF that no service of its class uses;
-// none while no unit keeps the services.
-std::vector<uint32_t> RelationsSansServiceRcp(const TRcp& r)
-{
-    std::vector<uint32_t> reste;
-    const auto& servie = CrochetsRcp().RelationServie;
-    if (!servie)
-        return reste;
-    TListeCardinauxTemporaire actives;
-    PourChaqueRelationMatiereMEFDuMEF(r.MEF, [&] { return AjouterRelationActiveSansFilleALaListe(actives.L); });
-    XiPositionGuard garde(HandleRcp());
-    for (uint32_t i = 0; i < actives.L.Nombre; ++i)
-        if (!servie(r.ClassePrev, actives.L.Elements[i]))
-            reste.push_back(actives.L.Elements[i]);
-    return reste;
-}
-
-std::string TexteRelationsSansServiceRcp(uint32_t classe, const std::vector<uint32_t>& reste)
-{
-    std::string texte;
-    for (uint32_t relation : reste)
-        texte += "\r\nAucun service de la classe prev " + TracerClassePrev(classe, 9) +
-                 " n'est rataché à la RelationMatiereMef " + TracerRelationMatiereMEF(relation, 49, "", 0, true);
-    return texte;
-}
-
 void InscrireCascadesRcp()
 {
     // A MEF's ties go with it; a tied MEF is used.
@@ -135,12 +77,6 @@ constinit const Table TableRelationClassePrevMEF =
     TablePrevision<TRcp, "RelationClassePrevMef", "le RelationClassePrevMef">::DecrirePaires(
         0x87, IndexesRcp, DispositionsRcp, TraceRcp, ReferencesRcp, RcpClasse, IndexRcpParClasse,
         {.verifierCourant = VerifierRelationClassePrevMEFCourante});
-
-CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF()
-{
-    static CrochetsRelationsClassePrevMEF crochets;
-    return crochets;
-}
 
 void InscrireTableRelationClassePrevMEF()
 {
@@ -295,7 +231,7 @@ bool CreerRelationClassePrevMEF(uint32_t classePrev, uint32_t mef, uint32_t effe
         Poser32(a, RcpEffectif, effectif);
     });
     if (cree)
-        CreerServicesDuMEFRcp(classePrev, mef);
+        CreerDansDependants(TableRelationClassePrevMEF, RelationClassePrevMEFCourante());
     return cree;
 }
 
@@ -304,10 +240,11 @@ bool ModifierEffectifRelationClassePrevMEFCourante(uint32_t effectif)
     const TRcp* r = RcpCourante();
     if (!r || RelationClassePrevMEFCourante() == 0)
         return false;
-    const std::vector<uint32_t> services = ServicesSelonEffectifRcp(r->ClassePrev);
+    const TSuivis suivis =
+        SuivisDe(TableRelationClassePrevMEF, OccasionSuiviRelationClassePrevMEF::Effectif, RelationClassePrevMEFCourante());
     if (!ModifierCourant(TableRelationClassePrevMEF, 0x00, [effectif](void* a) { Poser32(a, RcpEffectif, effectif); }))
         return false;
-    RecalculerServicesRcp(services);
+    suivis.Lancer();
     return true;
 }
 
@@ -317,12 +254,12 @@ bool SupprimerRelationClassePrevMEFCourante(bool)
     const uint32_t relation = RelationClassePrevMEFCourante();
     if (!h || relation == 0 || !XiLireArticle(h, relation))
         return false;
-    std::vector<uint32_t> services = ServicesSelonEffectifRcp(RcpCourante()->ClassePrev);
+    const TSuivis suivis = SuivisDe(TableRelationClassePrevMEF, OccasionSuiviRelationClassePrevMEF::Effectif, relation);
     if (!XiLireArticle(h, relation))
         return false;
     const bool supprimee = SupprimerCourant(TableRelationClassePrevMEF, true);
     if (supprimee)
-        RecalculerServicesRcp(services);
+        suivis.Lancer();
     return supprimee;
 }
 
@@ -345,22 +282,7 @@ bool VerifierRelationClassePrevMEFCourante(bool reparer, bool signaler)
                                     saine, [] {}, tracer, supprimer))
             return false;
     }
-    const TRcp r = *RcpCourante();
-    const std::vector<uint32_t> reste = RelationsSansServiceRcp(r);
-    if (reste.empty())
-        return true;
-    if (signaler)
-        Signaler(TexteRelationsSansServiceRcp(r.ClassePrev, reste));
-    if (!reparer)
-        return false;
-    if (const auto& creer = CrochetsRcp().CreerService) {
-        XiPositionGuard garde(HandleRcp());
-        for (uint32_t relationMatiere : reste)
-            creer(r.ClassePrev, relationMatiere);
-    }
-    if (!RelationsSansServiceRcp(r).empty() && signaler)
-        Signaler(TableRelationClassePrevMEF.correctionImpossible + tracer());
-    return false;
+    return ControlerDansDependants(TableRelationClassePrevMEF, relation, reparer, signaler);
 }
 
 bool VerifierRelationsClassePrevMEF(bool reparer, bool signaler)

@@ -5,8 +5,8 @@
 // the MEF; changing or deleting it has those services recomputed or removed.
 
 #include "datafile/UniteTable.h"
+#include "datafile/EtapesChangement.h"
 #include "datafile/RangsSuppression.h"
-#include "framework/base/Crochets.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,24 +22,20 @@ struct TRelationClassePrevMEF {
 
 extern const cadre::Table TableRelationClassePrevMEF;
 
-// The services of the forecast classes (WinServiceClassePrev, which fills these at start-up). With none
-// filled a tie touches the class's head count alone, and the check does not ask for services.
-struct CrochetsRelationsClassePrevMEF {
-    // The class's service for one subject relation of the MEF made.
-    std::function<void(uint32_t classePrev, uint32_t relationMatiereMEF)> CreerService;
-    // The class's services that depend on head counts, listed before a head count changes...
-    std::function<std::vector<uint32_t>(uint32_t classePrev)> ServicesSelonEffectif;
-    // ...and recomputed after (those still there).
-    std::function<void(const std::vector<uint32_t>& services)> RecalculerServices;
-    // Whether a service of the class uses the subject relation.
-    std::function<bool(uint32_t classePrev, uint32_t relationMatiereMEF)> RelationServie;
-};
-VOK_CROCHETS(CrochetsRelationsClassePrevMEF, CreerService, ServicesSelonEffectif, RecalculerServices,
-             RelationServie);
-CrochetsRelationsClassePrevMEF& CrochetsDesRelationsClassePrevMEF();
 
 // The steps of a tie's deletion: the class's services of the MEF removed (WinServiceClassePrev).
 VOK_RANGS_SUPPRESSION(RangSuppressionRelationClassePrevMEF, Services);
+// What follows a tie made: the class's services of the MEF's subjects (WinServiceClassePrev), a creation step.
+VOK_RANGS_CHANGEMENT(RangCreationRelationClassePrevMEF, Services);
+// The occasions of a tie's follow-ups (cadre::InscrireSuivi), asked about the tie before the write: its head
+// count changed or the tie deleted; their follow-ups: the class's services whose head count follows the MEFs
+// recomputed (WinServiceClassePrev).
+VOK_OCCASIONS_SUIVI(OccasionSuiviRelationClassePrevMEF, Effectif);
+VOK_RANGS_CHANGEMENT(RangSuiviRelationClassePrevMEF, Services);
+// What the check of a tie asks of the tables built on it once its references are sound (cadre::InscrireControle):
+// a service of its class for every active subject of its MEF, the missing ones made when repairing
+// (WinServiceClassePrev). With none registered the check does not ask for services.
+VOK_RANGS_CHANGEMENT(RangControleRelationClassePrevMEF, Services);
 
 void InscrireTableRelationClassePrevMEF();
 

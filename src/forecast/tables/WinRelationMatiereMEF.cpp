@@ -468,6 +468,8 @@ namespace {
 bool AUneFille(uint32_t tete) { return tete != 0 && PourChaqueRelationDeTete(tete, [] { return true; }); }
 } // namespace
 
+bool RelationMatiereMEFAUneFille(uint32_t tete) { return AUneFille(tete); }
+
 bool RelationCouranteTeteSansFille()
 {
     const TRel* r = RelCourante();
@@ -574,8 +576,8 @@ bool CreerFilleRelationCourante()
     const uint32_t tete = RelationMatiereMEFCourante();
     if (!r || tete == 0 || !r->PropreTete)
         return false;
-    // Asked before the work record changes: the walk reads the record again.
-    const bool premiere = !AUneFille(tete);
+    // Asked before the work record changes: the walks read the record again.
+    const TSuivis suivis = SuivisDe(TableRelationMatiereMEF, OccasionSuiviRelationMatiereMEF::FilleCreee, tete);
     TreatmentScope traitement(Code(TableRelationMatiereMEF, 1));
     r->RelationMatiereMEF = tete;
     r->PropreTete = 0;
@@ -587,7 +589,7 @@ bool CreerFilleRelationCourante()
     }
     const uint32_t fille = RelationMatiereMEFCourante();
     CreerDansDependants(TableRelationMatiereMEF, fille);
-    AppelerCrochet(CrochetsDesRelationsMatiereMEF().FilleCreee, tete, fille, premiere);
+    suivis.Lancer(fille);
     return true;
 }
 
@@ -609,11 +611,10 @@ bool SupprimerRelationMatiereMEFCourante(bool forcer)
         });
         XiLireArticle(h, n);
     }
-    const uint32_t tete = RelDe(h).PropreTete ? 0 : RelDe(h).RelationMatiereMEF, mef = RelDe(h).MEF;
+    const TSuivis suivis = SuivisDe(TableRelationMatiereMEF, OccasionSuiviRelationMatiereMEF::Suppression, n);
     if (!SupprimerCourant(TableRelationMatiereMEF, forcer))
         return false;
-    if (tete != 0 && RelationMatiereMEFExiste(tete) && !AUneFille(tete))
-        AppelerCrochet(CrochetsDesRelationsMatiereMEF().DerniereFilleSupprimee, tete, mef);
+    suivis.Lancer();
     return true;
 }
 
@@ -1139,6 +1140,7 @@ void RecalculerRelationAncienFormat()
         r.Effectif = m;
     else {
         // Whole-class and split hours counted apart: the split ones go to a copy.
+        const TSuivis suivis = SuivisDe(TableRelationMatiereMEF, OccasionSuiviRelationMatiereMEF::Dedoublement, n);
         const TRel avant = r;
         r.DureeDedoubleeEtablissement = 0;
         r.Effectif = EffectifEstime(m, entiere);
@@ -1155,7 +1157,7 @@ void RecalculerRelationAncienFormat()
         } else {
             CreerDansDependants(TableRelationMatiereMEF, copie);
         }
-        AppelerCrochet(CrochetsDesRelationsMatiereMEF().ServicesDedoublesDeplaces, n, copie);
+        suivis.Lancer(copie);
         XiLireArticle(h, n);
         return;
     }

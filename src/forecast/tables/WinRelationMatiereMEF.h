@@ -54,29 +54,20 @@ struct TServicesDeRelation {
 // What changed in a relation, for the links of the forecast structures that follow it.
 enum class ChangementRelationMatiereMEF : uint8_t { Ponderation, Modalite, Matieres, Effectif, EffectifParGroupe, Duree };
 
-// What the relation asks of the forecast records built later: its daughters' links and services, the
-// durations of the current forecast service, the GEP subjects; the changes of its fields go to them as change
-// steps (cadre::InscrireEtapeChangement, in the ranks below).
+// What the relation asks of the forecast records built later: the services an old base's head count is worked
+// out from, the GEP subjects; the changes of its fields go to them as change steps (cadre::InscrireEtapeChangement,
+// in the ranks below) and what follows a daughter made, a relation deleted or split as follow-ups.
 struct CrochetsRelationsMatiereMEF {
-    // A daughter made by hand: the head's services moved to its first daughter, else the daughter's own
-    // services made; head and daughter refreshed.
-    std::function<void(uint32_t tete, uint32_t fille, bool premiere)> FilleCreee;
     // Over the relation's forecast services that are split (kind 1) or not: what an old base's head
     // count is worked out from.
     std::function<TServicesDeRelation(uint32_t relation, bool dedoubles)> ServicesDeRelation;
-    // An old relation split in two: its split services moved to the copy.
-    std::function<void(uint32_t relation, uint32_t copie)> ServicesDedoublesDeplaces;
-    // The head's last daughter deleted: the services of the classes of the MEF recomputed and the head
-    // refreshed.
-    std::function<void(uint32_t tete, uint32_t mef)> DerniereFilleSupprimee;
     // A relation made from GEP takes the discipline of its subject's GEP subject under the GEP context.
     std::function<uint32_t(uint32_t matiere, uint32_t contexte)> MatiereGEPAssociee;
     std::function<uint32_t(uint32_t matiereGEP)> DisciplineGEPDeMatiereGEP;
     std::function<uint32_t()> DisciplineGEPSansNom;
 };
-VOK_CROCHETS(CrochetsRelationsMatiereMEF, FilleCreee, ServicesDeRelation,
-             ServicesDedoublesDeplaces, DerniereFilleSupprimee, MatiereGEPAssociee,
-             DisciplineGEPDeMatiereGEP, DisciplineGEPSansNom);
+VOK_CROCHETS(CrochetsRelationsMatiereMEF, ServicesDeRelation, MatiereGEPAssociee, DisciplineGEPDeMatiereGEP,
+             DisciplineGEPSansNom);
 CrochetsRelationsMatiereMEF& CrochetsDesRelationsMatiereMEF();
 
 // The follow-ups of a change of a relation's field, in this order: the links of the forecast structures
@@ -91,6 +82,13 @@ bool DureeEtablissementDeplacee(const cadre::TChangement& changement);
 // on the relations as a creation step (cadre::InscrireEtapeCreation): its link to its head in the link table of
 // mothers and daughters (WinRelationRelationsMatiereMEF).
 VOK_RANGS_CHANGEMENT(RangCreationRelationMatiereMEF, MeresFilles);
+
+// The occasions of a relation's follow-ups (cadre::InscrireSuivi), each asked about one relation before the
+// write and told the record written: a daughter made by hand (asked about its head, told the daughter), a relation
+// deleted (asked about it), an old relation split in two (asked about it, told the copy that takes its split
+// hours). Their follow-ups, in this order: the forecast services (WinServicePrev).
+VOK_OCCASIONS_SUIVI(OccasionSuiviRelationMatiereMEF, FilleCreee, Suppression, Dedoublement);
+VOK_RANGS_CHANGEMENT(RangSuiviRelationMatiereMEF, ServicesPrevisionnels);
 
 // The steps of a relation's deletion, in this order, once its daughters are their own heads: its forecast
 // services (WinServicePrev), its structure links (WinRelationStructureMatiereMEF), its mother and
@@ -115,6 +113,7 @@ bool ChercherRelationMatiereMEF(uint32_t mef, uint32_t matiere, uint8_t modalite
 // The relation itself for a head, else the head it holds (0: none found).
 uint32_t TeteRelationMatiereMEF(uint32_t relation);
 bool RelationCouranteTeteSansFille();
+bool RelationMatiereMEFAUneFille(uint32_t tete);
 bool RelationCouranteMere();
 bool ExisteRelationMatiereMEFDIdent(uint32_t ident);
 // There is no placeholder relation: always none.
