@@ -634,4 +634,86 @@ TEST_F(ServicesDesRelationsTest, TheImportedServicesCompleteTheWholeBase)
     EXPECT_TRUE(VerifierCoursPrevisionnels(false, true)) << testing::PrintToString(messages.Textes());
 }
 
+// An old base's relation without a head count takes it from its own services: S the MEF's head count once per
+// service, N their count, H the last head count; the split ones apart, moved to a copy when their gap differs.
+TEST_F(ServicesDesRelationsTest, AnOldRelationTakesItsHeadCountFromItsServicesAndSplitsWhenTheyDiffer)
+{
+    ASSERT_TRUE(cadre::Chercher(TableMEF, mef1));
+    ASSERT_TRUE(ModifierEffectifMEFCourant(30));
+    struct Cas {
+        const char* nom;
+        double classe, dedoublee;
+        std::vector<int32_t> entiers, dedoubles; // one service each, in classes 1, 2 then 3; 0: no head count
+        uint32_t effectif, effectifCopie;        // 0: no copy
+    };
+    const Cas cas[] = {
+        {"whole class, fewer than the MEF's", 3, 0, {0, 20}, {}, 10, 0},
+        {"whole class, more than the MEF's", 3, 0, {40}, {}, 40, 0},
+        {"split only", 0, 2, {}, {25}, 25, 0},
+        {"both, the same gap", 3, 2, {0, 50}, {25}, 25, 0},
+        {"both, different gaps", 3, 2, {0, 40}, {35}, 20, 35},
+        {"no hours", 0, 0, {20}, {}, 30, 0},
+        {"no services", 3, 2, {}, {}, 30, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string code = "R" + std::to_string(&c - cas);
+        ASSERT_TRUE(CreerMatiere(code.c_str(), code.c_str()));
+        MatiereDeTest() = XiNumeroCourant(cadre::Handle(TableMatiere));
+        const uint32_t relation = Relation(mef1, 0);
+        std::vector<uint32_t> dedoubles;
+        const uint32_t classes[] = {classe1, classe2, classe3};
+        size_t i = 0;
+        for (const auto* liste : {&c.entiers, &c.dedoubles})
+            for (int32_t effectif : *liste) {
+                InitialiserServicePrevisionnel();
+                TServicePrevisionnel* s = ServicePrevisionnelCourant();
+                s->Classe = classes[i++];
+                s->Matiere = MatiereDeTest();
+                s->Discipline = DisciplineSansNom();
+                (liste == &c.dedoubles ? s->DureeDedoublee : s->DureeClasse) = 2 * H;
+                s->Effectif = effectif;
+                ASSERT_TRUE(AjouterServicePrevisionnelCourant());
+                const uint32_t service = NumeroServicePrevisionnelCourant();
+                ASSERT_TRUE(AjouterLienServiceMatiereMEF(service, relation));
+                if (liste == &c.dedoubles)
+                    dedoubles.push_back(service);
+            }
+        ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, relation));
+        TRelationMatiereMEF* r = cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF);
+        r->Effectif = 0;
+        r->DureeClasseEtablissement = c.classe * H;
+        r->DureeDedoubleeEtablissement = c.dedoublee * H;
+        ASSERT_TRUE(XiModifier(r));
+        const uint32_t avant = cadre::Nombre(TableRelationMatiereMEF);
+        RecalculerRelationAncienFormat();
+        EXPECT_EQ(RelationMatiereMEFCourante(), relation);
+        EXPECT_EQ(+r->Effectif, c.effectif);
+        if (c.effectifCopie == 0) {
+            EXPECT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant);
+            for (uint32_t s : dedoubles)
+                EXPECT_EQ(RelationsDe(s), std::vector<uint32_t>{relation});
+            continue;
+        }
+        EXPECT_EQ(+r->DureeDedoubleeEtablissement, 0.0);
+        ASSERT_EQ(cadre::Nombre(TableRelationMatiereMEF), avant + 1);
+        // The split services follow the copy.
+        ASSERT_EQ(dedoubles.size(), 1u);
+        const std::vector<uint32_t> suivies = RelationsDe(dedoubles[0]);
+        ASSERT_EQ(suivies.size(), 1u);
+        ASSERT_NE(suivies[0], relation);
+        ASSERT_TRUE(cadre::Chercher(TableRelationMatiereMEF, suivies[0]));
+        EXPECT_EQ(+r->Effectif, c.effectifCopie);
+        EXPECT_EQ(+r->DureeClasseEtablissement, 0.0);
+        EXPECT_DOUBLE_EQ(+r->DureeDedoubleeEtablissement, c.dedoublee * H);
+    }
+    // A relation that has its head count keeps it.
+    ASSERT_TRUE(CreerMatiere("GA", "GA"));
+    MatiereDeTest() = XiNumeroCourant(cadre::Handle(TableMatiere));
+    Relation(mef1, 0);
+    ASSERT_TRUE(ModifierEffectifRelationCourante(12));
+    RecalculerRelationAncienFormat();
+    EXPECT_EQ(+cadre::Article<TRelationMatiereMEF>(TableRelationMatiereMEF)->Effectif, 12u);
+}
+
 } // namespace test_services_des_relations
