@@ -556,6 +556,7 @@ void TVokPrinter::SetPrinterIndex(int32_t valeur)
         // The current settings go with the printer chosen.
         const TVokPrinterDevice& entree = Entree(valeur);
         SetPrinter(entree.Device, entree.Driver, entree.Port, std::move(FReglages));
+        RetenirReglages();
     }
 }
 
@@ -596,6 +597,7 @@ void TVokPrinter::SelectPrinterDefaults(int32_t index)
     const TVokPrinterDevice& entree = Entree(index);
     const std::string device = entree.Device, driver = entree.Driver, port = entree.Port;
     SetPrinter(device, driver, port, nullptr);
+    RetenirReglages();
 }
 
 void TVokPrinter::SetToDefaultPrinter()
@@ -610,7 +612,9 @@ void TVokPrinter::SetToDefaultPrinter()
     for (const auto& entree : FEntrees)
         if (entree->Device == *nom) {
             const std::string device = entree->Device, driver = entree->Driver, port = entree->Port;
-            SetPrinter(device, driver, port, nullptr);
+            // The settings kept for it (those of the preferences) before its driver's.
+            SetPrinter(device, driver, port,
+                       entree->Reglages ? std::make_unique<TReglagesImprimante>(*entree->Reglages) : nullptr);
             return;
         }
     throw EVokPrinter(TexteAucuneParDefaut);
@@ -629,6 +633,17 @@ void TVokPrinter::EditPrinterSettings()
     FFonts.reset();
     SetState(TEtatImprimante::AucunContexte);
     FixerCapacites();
+    RetenirReglages();
+}
+
+void TVokPrinter::RetenirReglages()
+{
+    if (FPrinterIndex < 0 || !FReglages)
+        return;
+    TVokPrinterDevice& entree = Entree(FPrinterIndex);
+    // A line that no source gives cannot be opened at the next start: nothing to keep for it.
+    if (entree.Pilote != nullptr)
+        entree.Reglages = std::make_unique<TReglagesImprimante>(*FReglages);
 }
 
 void TVokPrinter::FixerCapacites()
@@ -662,6 +677,7 @@ void TVokPrinter::SetCopies(int32_t n)
     ExigerReglages();
     SetState(TEtatImprimante::AucunContexte);
     FReglages->Copies = static_cast<int16_t>(std::clamp<int32_t>(n, 1, INT16_MAX));
+    RetenirReglages();
 }
 
 int32_t TVokPrinter::Orientation()
@@ -676,6 +692,7 @@ void TVokPrinter::SetOrientation(int32_t orientation)
     ExigerReglages();
     SetState(TEtatImprimante::AucunContexte);
     FReglages->Orientation = orientation == 0 ? 1 : 2;
+    RetenirReglages();
 }
 
 void TVokPrinter::FixerReglages(const TReglagesImprimante& reglages)

@@ -218,10 +218,13 @@ public:
     void SetPrinter(const std::string& device, const std::string& driver, const std::string& port,
                     std::unique_ptr<TReglagesImprimante> reglages);
     void SelectPrinterDefaults(int32_t index);
+    // The default printer, with the settings kept for it when it has some, else its driver's.
     void SetToDefaultPrinter();
     void EditPrinterSettings();
 
     // ---- settings ----
+    // A change of the settings (copies, orientation, the driver's dialog, a choice of printer) is kept in the
+    // selected printer's line, so that the preferences save it.
     int32_t Copies();
     void SetCopies(int32_t n);
     // 0 portrait, 1 landscape.
@@ -232,7 +235,8 @@ public:
     void GetPaperInfo(int32_t& largeur, int32_t& longueur, std::string& nom);
     // The current settings, none when the driver gave none.
     const TReglagesImprimante* Reglages() const { return FReglages.get(); }
-    // The current settings replaced (a copy), the context given up; a snapshot put back.
+    // The current settings replaced (a copy), the context given up; a snapshot put back. For the length of a
+    // print: the settings kept for the printer stay as they were.
     void FixerReglages(const TReglagesImprimante& reglages);
     int32_t CountStoredSettings();
     bool SaveSettings(TStream* flux);
@@ -246,6 +250,8 @@ private:
     friend class TVokPrinterCanvas;
     TVokPrinterDevice* EntreeCourante();
     void ExigerReglages();
+    // The current settings become those kept for the selected printer, which the preferences save.
+    void RetenirReglages();
     void FixerCapacites();
     void CreerContexte();
     QPainter* PeintreMesure();

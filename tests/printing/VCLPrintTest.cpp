@@ -406,6 +406,64 @@ TEST_F(ImprimanteTest, StoredSettingsMakeCountSizeAndBytesBlocksAndComeBack)
     EXPECT_TRUE(autre.LoadSettings(nullptr));
 }
 
+// What the user changes of the settings is kept in the printer's line, saved, and the printer starts from it at the
+// next start; choosing the printer alone or a print's passing settings keep nothing.
+TEST_F(ImprimanteTest, ChangedSettingsAreKeptForTheirPrinterAndComeBackAtTheNextStart)
+{
+    struct Cas {
+        const char* Nom;
+        std::function<void(TVokPrinter&)> Changer;
+        int16_t Copies, Orientation;
+    };
+    const std::vector<Cas> cas = {
+        {"copies", [](TVokPrinter& p) { p.SetCopies(3); }, 3, 1},
+        {"orientation", [](TVokPrinter& p) { p.SetOrientation(1); }, 1, 2},
+        {"dialogue du pilote", [](TVokPrinter& p) { p.EditPrinterSettings(); }, 5, 2},
+        {"réglages du pilote choisis",
+         [](TVokPrinter& p) {
+             p.SetCopies(3);
+             p.SelectPrinterDefaults(0);
+         },
+         1, 1},
+    };
+    pilote.Editer = [](TReglagesImprimante& r) {
+        r.Copies = 5;
+        r.Orientation = 2;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TVokPrinter avant({&pilote});
+        avant.PrinterIndex();
+        const TReglagesImprimante duPilote = *avant.Reglages();
+        TReglagesImprimante impression = duPilote;
+        impression.Copies = 9;
+        avant.FixerReglages(impression);
+        avant.FixerReglages(duPilote);
+        EXPECT_EQ(avant.CountStoredSettings(), 0) << "le choix seul et les réglages d'une impression";
+        c.Changer(avant);
+        ASSERT_EQ(avant.CountStoredSettings(), 1);
+        ASSERT_NE(avant.Entree(0).Reglages, nullptr);
+        EXPECT_EQ(*avant.Entree(0).Reglages, *avant.Reglages());
+        TMemoryStream flux;
+        ASSERT_TRUE(avant.SaveSettings(&flux));
+
+        TVokPrinter apres({&pilote});
+        flux.SetPosition(0);
+        ASSERT_TRUE(apres.LoadSettings(&flux));
+        EXPECT_EQ(apres.Copies(), c.Copies);
+        EXPECT_EQ(apres.Reglages()->Orientation, c.Orientation);
+        EXPECT_EQ(apres.PrinterIndex(), 0);
+    }
+
+    // Another printer chosen by its line takes the settings in force, which are then its own.
+    TVokPrinter p({&pilote});
+    p.SetCopies(2);
+    p.SetPrinterIndex(1);
+    ASSERT_NE(p.Entree(1).Reglages, nullptr);
+    EXPECT_EQ(p.Entree(1).Reglages->Peripherique, "Vie scolaire");
+    EXPECT_EQ(p.Entree(1).Reglages->Copies, 2);
+}
+
 TEST_F(ImprimanteTest, LoadingACountOfZeroReadsNothingFurtherAndAbsentPrintersAreDropped)
 {
     TMemoryStream zero(OctetsDe({Bloc(Entier(0)), {0xAA}}));

@@ -18,12 +18,17 @@
 #include "printing/DestinationPdf.h"
 #include "printing/VCLPrint.h"
 #include "printing/plannings/ChainesOptionsPlannings.h"
+#include "printing/ui/VclPrStp.h"
 #include "settings/PreferencesUtilisateur.h"
 #include "shell/workgroups/AffichagesApplication.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcolePlacement.h"
 #include "support/MessagesEnregistres.h"
 #include "support/UtilisateurOrdinaire.h"
+#include "support/ui/ImprimanteFactice.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +342,87 @@ TEST_F(Preferences, ThePrintSettingsAndTheFormsOptionsGoWithThePreferencesInThei
     EXPECT_TRUE(Lire(modifie.substr(0, item61 + imprimante.size() - 8)));
     EXPECT_FALSE(d.OptionsDe("ListeMatiere")->Existe("Marge"));
     d.LibererOptions();
+}
+
+// The printer settings changed in the printer choice dialog are item 47 of the file written when the base is saved,
+// in their layout; the printer starts from them at the next start. A file of the earlier program, whose item 47 is
+// the count 0 alone, still reads whole and leaves the driver's settings.
+TEST_F(Preferences, ThePrinterSettingsChangedInTheDialogComeBackAtTheNextStart)
+{
+    vok::test::DossierTemporaire dossier{"vok-preferences"};
+    ASSERT_TRUE(FixerNomBaseCourante((dossier / "College.vok").string()));
+    const auto demarrer = [] {
+        auto pilote = std::make_shared<vok::test::ImprimanteFactice>();
+        return std::make_pair(pilote, std::make_unique<TInstallationPilotesImprimantes>(
+                                          std::vector<std::shared_ptr<TPiloteImprimantes>>{
+                                              pilote, std::make_shared<TDestinationPdf>()}));
+    };
+    auto [pilote, installation] = demarrer();
+    PreferencesChangees();
+    std::map<ItemPreferences, size_t> debut;
+    const auto ecrire = [&debut] {
+        PositionsItems positions{I::Imprimante, I::DefinitionsImpression1};
+        EcrireConfigurationBase();
+        debut = positions.Debut;
+        return vok::test::LireFichier(NomConfigurationBase());
+    };
+    const std::string ancien = ecrire();
+    ASSERT_EQ(debut.size(), 2u);
+    EXPECT_EQ(ancien.substr(debut[I::Imprimante], 8), Bloc({0, 0, 0, 0})) << "rien de changé : le nombre 0 seul";
+
+    pilote->Editer = [](TReglagesImprimante& r) {
+        r.Orientation = 2;
+        r.CodePapier = 11;
+        r.Copies = 4;
+    };
+    {
+        TFicheCnfImpression fiche;
+        fiche.show();
+        QTest::mouseClick(fiche.BoutonConfigurer, Qt::LeftButton);
+        QTest::mouseClick(fiche.BoutonFermer, Qt::LeftButton);
+    }
+    const std::string nouveau = ecrire();
+    const std::string valeur = std::string("Salle des professeurs") + '\0' +
+                               std::string("\x01\x00"              // format
+                                           "\x03\x81\x00\x00"      // orientation, paper, copies, collate
+                                           "\x02\x00"              // landscape
+                                           "\x0B\x00"              // A5
+                                           "\x00\x00\x00\x00"      // the code's length and width
+                                           "\x04\x00"              // copies
+                                           "\x02\x00\x01\x00\x00\x00" // colour, one side, not collated
+                                           "\x00",                 // no form name
+                                           23);
+    ASSERT_EQ(valeur.size(), 45u);
+    const std::string item47 = Bloc({1, 0, 0, 0}) + Bloc({45, 0, 0, 0}) + std::string("\x2D\0\0\0", 4) + valeur;
+    EXPECT_EQ(nouveau.substr(debut[I::Imprimante], item47.size()), item47);
+    EXPECT_EQ(debut[I::DefinitionsImpression1], debut[I::Imprimante] + item47.size());
+
+    // The next start: the printers afresh, the base's settings file read.
+    installation.reset();
+    std::tie(pilote, installation) = demarrer();
+    PreferencesUtilisateurParDefaut();
+    ASSERT_TRUE(LireConfigurationBase());
+    VerifierChangees();
+    EXPECT_EQ(VokPrinter().PrinterIndex(), 0);
+    EXPECT_EQ(VokPrinter().Orientation(), 1);
+    EXPECT_EQ(VokPrinter().Copies(), 4);
+    int32_t largeur = 0, longueur = 0;
+    std::string papier;
+    VokPrinter().GetPaperInfo(largeur, longueur, papier);
+    EXPECT_EQ(papier, "A5 148 x 210 mm");
+    EXPECT_EQ(ecrire(), nouveau) << "écrit de nouveau tel quel";
+
+    // The earlier file.
+    installation.reset();
+    std::tie(pilote, installation) = demarrer();
+    vok::test::EcrireFichier(NomConfigurationBase(), ancien);
+    PreferencesUtilisateurParDefaut();
+    ASSERT_TRUE(LireConfigurationBase());
+    VerifierChangees();
+    EXPECT_EQ(VokPrinter().Orientation(), 0);
+    EXPECT_EQ(VokPrinter().Copies(), 1);
+    EXPECT_EQ(VokPrinter().CountStoredSettings(), 0);
+    FixerNomBaseCourante("");
 }
 
 // A file written before the print items were kept goes on with the letter templates where the printers' settings
