@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,92 @@ TEST(Dates, TheDateEditDropsRefusedKeysAndSetsDatesSilentlyWhenAsked)
     EXPECT_TRUE(edit.OnChange);
     edit.SetDate(EncodeDate(2010, 3, 5));
     EXPECT_EQ(changements, 1);
+}
+
+// What the field answers for what the user typed: a part not typed in full (a three-digit year above all)
+// makes no date, however the text would read without its blanks.
+TEST(Dates, OnlyAFullyTypedDateIsTheFieldsDate)
+{
+    struct Cas {
+        const char* frappe;
+        double date;
+    };
+    const Cas cas[] = {
+        {"12092024", EncodeDate(2024, 9, 12)},
+        {"1209202", 0},  // 12/09/202: no year 202
+        {"120920", 0},
+        {"12092", 0},
+        {"1209", 0},
+        {"1", 0},
+        {"29022024", EncodeDate(2024, 2, 29)},
+    };
+    TQxbsSkinDateEdit edit;
+    edit.show();
+    edit.setFocus();
+    std::vector<double> annonces;
+    edit.OnChange = [&](QObject*) { annonces.push_back(edit.Date()); };
+    for (const Cas& c : cas) {
+        edit.FixerDateSansEvenement(0);
+        annonces.clear();
+        edit.setCursorPosition(0);
+        QTest::keyClicks(&edit, c.frappe);
+        EXPECT_EQ(edit.Date(), c.date) << c.frappe;
+        EXPECT_EQ(edit.DateIncomplete(), c.date == 0) << c.frappe;
+        // Only a complete date is announced to the window.
+        EXPECT_TRUE(std::all_of(annonces.begin(), annonces.end(), [](double d) { return d != 0; })) << c.frappe;
+        EXPECT_EQ(annonces.empty(), c.date == 0) << c.frappe;
+    }
+    // The dates the program writes in the field read back, from the first year to the last.
+    for (const double date : {EncodeDate(1, 1, 1), EncodeDate(9, 12, 31), EncodeDate(202, 9, 12),
+                              EncodeDate(2024, 9, 12), EncodeDate(9999, 12, 31)}) {
+        edit.SetDate(date);
+        EXPECT_EQ(edit.Date(), date) << edit.displayText().toStdString();
+        EXPECT_FALSE(edit.DateIncomplete());
+    }
+    edit.SetDate(0);
+    EXPECT_EQ(edit.Date(), 0);
+    EXPECT_FALSE(edit.DateIncomplete());
+}
+
+TEST(Dates, AFieldLeftWithAnIncompleteDateShowsItsDateAgain)
+{
+    QWidget fiche;
+    auto* edit = new TQxbsSkinDateEdit(&fiche);
+    auto* autre = new QLineEdit(&fiche);
+    autre->move(0, 40);
+    fiche.show();
+    fiche.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
+    const double date = EncodeDate(2024, 9, 12);
+    edit->FixerDateSansEvenement(date);
+    int changements = 0;
+    edit->OnChange = [&](QObject*) { ++changements; };
+    edit->setFocus();
+    edit->setCursorPosition(10);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(edit->displayText(), QStringLiteral("12/09/202 "));
+    EXPECT_EQ(edit->Date(), 0);
+    autre->setFocus();
+    EXPECT_EQ(edit->displayText(), QStringLiteral("12/09/2024"));
+    EXPECT_EQ(edit->Date(), date);
+    EXPECT_EQ(changements, 0);
+
+    // A date typed in full is kept when the field is left, and becomes the one shown again.
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "15");
+    EXPECT_EQ(edit->Date(), EncodeDate(2024, 9, 15));
+    EXPECT_GT(changements, 0);
+    edit->setCursorPosition(10);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    autre->setFocus();
+    EXPECT_EQ(edit->displayText(), QStringLiteral("15/09/2024"));
+    // An emptied field stays empty: it holds no date.
+    edit->setFocus();
+    edit->clear();
+    autre->setFocus();
+    EXPECT_EQ(edit->Date(), 0);
+    EXPECT_FALSE(edit->DateIncomplete());
 }
 
 class Calendrier : public ::testing::Test {

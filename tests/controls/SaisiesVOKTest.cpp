@@ -102,6 +102,40 @@ TEST_F(DateEnPlace, ARequiredDateIgnoresEnterWhenEmptyAndCannotBeLeftEmpty)
     EXPECT_EQ(EtatSaisieEnPlaceDate(), EtatSaisieDate::Annulee);
 }
 
+TEST_F(DateEnPlace, AnIncompleteDateCannotBeValidatedAndLeavingItKeepsTheDate)
+{
+    const double jour = EncodeDate(2024, 9, 12);
+    auto retourTab = [](int touche, Qt::KeyboardModifiers, bool& modifie) {
+        modifie = true;
+        return touche == Qt::Key_Return || touche == Qt::Key_Tab;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> fin;
+    };
+    const Cas cas[] = {
+        {"sortie", [] { ChampDateOuvert()->Quitter(); }},
+        {"terminée", [] { EXPECT_TRUE(TerminerSaisieEnCours(false)); }},
+        {"perte du focus", [this] { Autre->setFocus(); }},
+        {"Tab filtré", [] { QTest::keyClick(ChampDateOuvert(), Qt::Key_Tab); }},
+    };
+    for (const Cas& c : cas) {
+        uint8_t apresTouches = 99;
+        Puis([&] {
+            // 12/09/202: the year lacks a digit.
+            ChampDateOuvert()->setCursorPosition(10);
+            QTest::keyClick(ChampDateOuvert(), Qt::Key_Backspace);
+            QTest::keyClick(ChampDateOuvert(), Qt::Key_Return);
+            apresTouches = EtatSaisieEnPlaceDate();
+            c.fin();
+        });
+        double date = jour;
+        EXPECT_FALSE(Saisir(date, false, retourTab)) << c.nom;
+        EXPECT_EQ(apresTouches, 0) << c.nom;
+        EXPECT_EQ(date, jour) << c.nom;
+    }
+}
+
 TEST_F(DateEnPlace, AnExceptionIsShownAndEndsTheEntryUnvalidated)
 {
     // Thrown by work the loop runs (a key handler's exception would cross the class library's own frames).

@@ -7,6 +7,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 TQxbsSkinDateEdit::TQxbsSkinDateEdit(QWidget* parent) : TChampSkin(parent)
@@ -32,7 +33,10 @@ TQxbsSkinDateEdit::TQxbsSkinDateEdit(QWidget* parent) : TChampSkin(parent)
         setFocus();
     };
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (OnChange && Date() != 0)
+        const double date = Date();
+        if (date != 0)
+            FDerniereDate = date;
+        if (OnChange && date != 0)
             OnChange(this);
     });
 }
@@ -67,15 +71,24 @@ bool TQxbsSkinDateEdit::TexteAcceptable(const QString& texte) const
 
 double TQxbsSkinDateEdit::Date() const
 {
+    // The text drops the mask's blanks: a part not typed in full (a three-digit year) would read as a date.
+    if (displayText().contains(QLatin1Char(' ')))
+        return 0;
     double date = 0;
-    const std::string texte = text().toStdString();
-    if (texte.find(' ') != std::string::npos || !TryStrToDate(texte, date))
+    if (!TryStrToDate(text().toStdString(), date))
         return 0;
     return date;
 }
 
+bool TQxbsSkinDateEdit::DateIncomplete() const
+{
+    const QString texte = text();
+    return Date() == 0 && std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.isDigit(); });
+}
+
 void TQxbsSkinDateEdit::SetDate(double date)
 {
+    FDerniereDate = date;
     setText(date == 0 ? QString() : QString::fromStdString(DateToStr(date)));
     if (OnChange)
         OnChange(this);
@@ -118,6 +131,14 @@ void TQxbsSkinDateEdit::keyPressEvent(QKeyEvent* evenement)
         }
     }
     QLineEdit::keyPressEvent(evenement);
+}
+
+void TQxbsSkinDateEdit::focusOutEvent(QFocusEvent* evenement)
+{
+    QLineEdit::focusOutEvent(evenement);
+    // Left with a date not typed in full: the field shows again the date it holds.
+    if (evenement->reason() != Qt::PopupFocusReason && !FCalendrier->isVisible() && DateIncomplete())
+        FixerDateSansEvenement(FDerniereDate);
 }
 
 void TQxbsSkinDateEdit::resizeEvent(QResizeEvent* evenement)

@@ -23,6 +23,8 @@ public:
     bool TexteAcceptable(const QString& texte) const;
     // 0 while the text is no complete date.
     double Date() const;
+    // Digits typed that make no complete date yet.
+    bool DateIncomplete() const;
     void SetDate(double date);
     void FixerDateSansEvenement(double date);
     // The date changed (typed, picked or set).
@@ -33,12 +35,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     TJoursSemaine FJoursInterdits = 0;
     double FMinDate = 0;
     double FMaxDate = 0;
+    // The last complete date the field held, shown again when it is left incomplete.
+    double FDerniereDate = 0;
     QToolButton* FBouton;
     TQxbsSkinPopupMonthCalendar* FCalendrier;
 };

@@ -54,6 +54,11 @@ bool TChampsSkinSaisieDate::Vide() const
     return true;
 }
 
+bool TChampsSkinSaisieDate::Refusee() const
+{
+    return (Obligatoire && Vide()) || DateIncomplete();
+}
+
 bool TChampsSkinSaisieDate::CalendrierOuvert() const
 {
     return Calendrier()->isVisible();
@@ -90,7 +95,7 @@ void TChampsSkinSaisieDate::Quitter()
 
 void TChampsSkinSaisieDate::VerifierSortie()
 {
-    if ((saisies_vok::Etat & EtatSaisieDate::ParSortie) != 0 && Obligatoire && Vide())
+    if ((saisies_vok::Etat & EtatSaisieDate::ParSortie) != 0 && Refusee())
         saisies_vok::Etat = EtatSaisieDate::Annulee;
 }
 
@@ -129,13 +134,13 @@ void TChampsSkinSaisieDate::keyPressEvent(QKeyEvent* e)
         return;
     }
     const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
-    if (entree && Obligatoire && Vide()) {
+    if (entree && Refusee()) {
         e->accept();
         return;
     }
     if (touche != Qt::Key_Delete && FiltreTouches) {
         bool modifie = Modifie;
-        if (FiltreTouches(touche, e->modifiers(), modifie) && !(Obligatoire && Vide())) {
+        if (FiltreTouches(touche, e->modifiers(), modifie) && !Refusee()) {
             Modifie = modifie;
             etat |= Validee | ParTouche;
             e->accept();

@@ -49,8 +49,10 @@ protected:
 
 private:
     bool Vide() const;
+    // What cannot be validated: an empty required date, or digits that make no complete date.
+    bool Refusee() const;
     bool CalendrierOuvert() const;
-    // A required field left empty by leaving is cancelled.
+    // A field left empty when required, or left with an incomplete date, is cancelled.
     void VerifierSortie();
 };
 

@@ -5,6 +5,7 @@
 #include "controls/gfx/RegionArrondie.h"
 #include "controls/gfx/SkinData.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -12,9 +13,39 @@
 #include <QtWidgets/QApplication>
 #include <QtGui/QPolygon>
 
+#include <algorithm>
+
 namespace {
 
 bool GAffichageEnGris = false;
+
+// A floating sheet stays above the other windows, which would hide a modal dialog opened while it shows: the
+// dialog, as it shows (before the window manager maps it), takes the top layer too and opens above the sheet.
+class TModalesAuDessusDesFiches : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !objet->isWidgetType())
+            return false;
+        auto* fenetre = static_cast<QWidget*>(objet);
+        if (!fenetre->isWindow() || !fenetre->isModal() || fenetre->windowHandle() == nullptr)
+            return false;
+        if (e->type() == QEvent::Hide) {
+            // Closed, the dialog is as it was made.
+            fenetre->windowHandle()->setFlag(Qt::WindowStaysOnTopHint,
+                                             fenetre->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            return false;
+        }
+        const QWidgetList fenetres = QApplication::topLevelWidgets();
+        const bool ficheDessus = std::any_of(fenetres.begin(), fenetres.end(), [](QWidget* w) {
+            return qobject_cast<TQxFicheRubrique*>(w) != nullptr && w->isVisible() &&
+                   w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
+        if (ficheDessus)
+            fenetre->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -147,6 +178,13 @@ TQxFicheRubrique::TQxFicheRubrique(QWidget* parent) : TQxSkinFormRubrique(parent
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // One for the application, made with its first sheet.
+    static QPointer<TModalesAuDessusDesFiches> modales;
+    if (modales.isNull()) {
+        modales = new TModalesAuDessusDesFiches;
+        modales->setParent(qApp);
+        qApp->installEventFilter(modales);
+    }
 }
 
 Qt::Edges TQxFicheRubrique::BordRedimensionnement(const QPoint& point) const

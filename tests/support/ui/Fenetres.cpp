@@ -65,6 +65,28 @@ QString EtatFenetreX11(const QWidget& fenetre)
     return xprop.waitForFinished(10000) ? QString::fromUtf8(xprop.readAllStandardOutput()) : QString();
 }
 
+QStringList EmpilementX11()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!xprop.waitForFinished(10000))
+        return {};
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x…, 0x…"
+    const QString sortie = QString::fromUtf8(xprop.readAllStandardOutput());
+    const qsizetype diese = sortie.indexOf(QLatin1Char('#'));
+    if (diese < 0)
+        return {};
+    QStringList ids;
+    for (const QString& id : sortie.mid(diese + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << id.trimmed();
+    return ids;
+}
+
+QString IdentifiantX11(const QWidget& fenetre)
+{
+    return QStringLiteral("0x") + QString::number(fenetre.winId(), 16);
+}
+
 bool MontrerPrincipaleX11(QWidget& principale)
 {
     principale.setWindowTitle(QStringLiteral("VOK"));

@@ -2,6 +2,7 @@
 
 #include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -50,6 +51,10 @@ QImage CapturerEcran(const QString& nom);
 
 // The _NET_WM_STATE the window manager gives the window (xprop's answer; empty when it gave none in time).
 QString EtatFenetreX11(const QWidget& fenetre);
+// The windows the window manager keeps, from the lowest to the highest (their X identifiers, as "0x…"); empty
+// when it gave none in time.
+QStringList EmpilementX11();
+QString IdentifiantX11(const QWidget& fenetre);
 // The stand-in of the main window on a real X server: "VOK" at 40, 40, 900 × 700, shown and made active; false
 // when the window manager did not show or activate it.
 bool MontrerPrincipaleX11(QWidget& principale);

@@ -1,4 +1,6 @@
 #include "courses/ui/FicheCours.h"
+#include "framework/base/AfficherMessage.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +9,7 @@
 #include <QtTest/QTest>
 
 // The course sheet on a real X server with a window manager: showing it leaves the focus where it was; a
-// click gives it the focus, and Escape then hides it.
+// click gives it the focus, and Escape then hides it; a modal box opened while it shows comes above it.
 
 namespace fiche_cours_x11_test {
 
@@ -41,6 +43,55 @@ TEST(FicheCoursX11, AClickGivesItTheFocusAndEscapeHidesIt)
     touche.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
     (void)QTest::qWaitFor([&] { return touche.state() == QProcess::NotRunning; }, 10000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fiche.isVisible(); }, 10000));
+}
+
+TEST(FicheCoursX11, AMessageBoxOpenedWhileItShowsComesAboveIt)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "ces tests demandent un serveur X (tests/support/ui/sous-x11 les lance ainsi)";
+    QWidget principale;
+    ASSERT_TRUE(vok::test::MontrerPrincipaleX11(principale));
+    // The resident sheet, in the middle of the main window, where the box opens.
+    CreerFicheCours();
+    struct Liberer {
+        ~Liberer() { LibererFicheCours(); }
+    } liberer;
+    TFicheCours& fiche = *FicheCours();
+    fiche.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
+    fiche.setGeometry(300, 200, 420, 400);
+    ASSERT_EQ(vok::test::AuDessusSansFocusX11(fiche, principale), "");
+
+    QStringList pendant;
+    QString idModale;
+    const int reponses = vok::test::RepondreAuxModales(
+        [] { AfficherMessage(true, "La base a été enregistrée.", "", 3, BoutonsMessage::OK, nullptr, 0, 0, 0, true); },
+        [&](QWidget& modale) {
+            if (!QTest::qWaitForWindowExposed(&modale))
+                ADD_FAILURE() << "boîte jamais montrée";
+            // The window Qt shows now (the one it made first may have been replaced as it took the top layer).
+            idModale = QStringLiteral("0x") + QString::number(modale.windowHandle()->winId(), 16);
+            (void)QTest::qWaitFor(
+                [&] {
+                    pendant = vok::test::EmpilementX11();
+                    return pendant.indexOf(idModale) > pendant.indexOf(vok::test::IdentifiantX11(fiche));
+                },
+                5000);
+            vok::test::CapturerEcran(QStringLiteral("fiche-cours-sous-boite-x11"));
+            modale.close();
+        });
+    EXPECT_EQ(reponses, 1);
+    const QString idFiche = vok::test::IdentifiantX11(fiche);
+    ASSERT_TRUE(pendant.contains(idModale)) << idModale.toStdString() << " in " << pendant.join(' ').toStdString();
+    EXPECT_GT(pendant.indexOf(idModale), pendant.indexOf(idFiche)) << pendant.join(' ').toStdString();
+    EXPECT_TRUE(fiche.isVisible());
+    // The box closed, the sheet is still above the main window.
+    EXPECT_TRUE(vok::test::EtatFenetreX11(fiche).contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+    principale.raise();
+    QTest::qWait(200);
+    const QStringList apres = vok::test::EmpilementX11();
+    EXPECT_GT(apres.indexOf(idFiche), apres.indexOf(vok::test::IdentifiantX11(principale)))
+        << apres.join(' ').toStdString();
 }
 
 } // namespace fiche_cours_x11_test
