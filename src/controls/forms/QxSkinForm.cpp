@@ -37,8 +37,9 @@ public:
             return false;
         }
         const QWidgetList fenetres = QApplication::topLevelWidgets();
-        const bool ficheDessus = std::any_of(fenetres.begin(), fenetres.end(), [](QWidget* w) {
-            return qobject_cast<TQxFicheRubrique*>(w) != nullptr && w->isVisible() &&
+        // Any window left above the others while it shows: the sheets, and the few tool windows made so.
+        const bool ficheDessus = std::any_of(fenetres.begin(), fenetres.end(), [fenetre](QWidget* w) {
+            return w != fenetre && !w->isModal() && w->isVisible() &&
                    w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         });
         if (ficheDessus)
