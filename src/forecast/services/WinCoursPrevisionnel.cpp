@@ -685,11 +685,7 @@ bool SupprimerCoursPrevisionnelDeLAlignement(uint32_t alignement)
 
 bool SupprimerCoursPrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableCoursPrevisionnel, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableCoursPrevisionnel, liste, [] { return SupprimerCoursPrevisionnelCourant(true); });
-    });
+    return SupprimerDeLaListe(TableCoursPrevisionnel, liste, [] { return SupprimerCoursPrevisionnelCourant(true); });
 }
 
 void SupprimerCoursPropresDesServicesAlignes()

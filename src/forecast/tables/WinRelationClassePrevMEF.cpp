@@ -190,8 +190,8 @@ bool RelationClassePrevMEFCouranteDuMEF(uint32_t mef)
 
 bool PourChaqueRelationClassePrevMEFDeLaClassePrev(uint32_t classePrev, const std::function<bool()>& routine)
 {
-    return classePrev != 0 && ParcourirValeurAvecLien(TableRelationClassePrevMEF, IndexRcpParClasse, RcpClasse,
-                                                      classePrev, RcpMEF, TableMEF, routine);
+    return ParcourirAutresBouts(TableRelationClassePrevMEF, IndexRcpParClasse, RcpClasse, classePrev, RcpMEF, TableMEF,
+                                routine);
 }
 
 bool PourChaqueRelationClassePrevMEFDeLaClassePrevCourante(const std::function<bool()>& routine)
@@ -201,8 +201,8 @@ bool PourChaqueRelationClassePrevMEFDeLaClassePrevCourante(const std::function<b
 
 bool PourChaqueRelationClassePrevMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    return mef != 0 && ParcourirValeurAvecLien(TableRelationClassePrevMEF, IndexRcpParMEF, RcpMEF, mef, RcpClasse,
-                                               TableClassePrev, routine);
+    return ParcourirAutresBouts(TableRelationClassePrevMEF, IndexRcpParMEF, RcpMEF, mef, RcpClasse, TableClassePrev,
+                                routine);
 }
 
 bool PourChaqueRelationClassePrevMEFDuMEFCourant(const std::function<bool()>& routine)

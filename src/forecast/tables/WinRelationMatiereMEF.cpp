@@ -486,14 +486,14 @@ bool RelationCouranteMere()
 
 bool PourChaqueRelationMatiereMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    return mef != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParTriplet, RelMEF, mef, RelMatiere,
-                                               TableMatiere, routine);
+    return ParcourirAutresBouts(TableRelationMatiereMEF, IndexParTriplet, RelMEF, mef, RelMatiere, TableMatiere,
+                                routine);
 }
 
 bool PourChaqueRelationMatiereMEFDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return matiere != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParMatiereMEF, RelMatiere, matiere,
-                                                   RelMEF, TableMEF, routine);
+    return ParcourirAutresBouts(TableRelationMatiereMEF, IndexParMatiereMEF, RelMatiere, matiere, RelMEF, TableMEF,
+                                routine);
 }
 
 // ---- Changes ------------------------------------------------------------------------------------

@@ -111,12 +111,8 @@ void ViderRelationNomenclatureNiveauCourante()
 
 bool ChercherRelationNomenclatureNiveau(uint32_t nomenclature, uint32_t niveau)
 {
-    return ChercherCle<TRnn>(TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NomenclatureNiveau,
-                             [&](TRnn& r) {
-                                 std::memset(&r, 0, sizeof r);
-                                 r.Nomenclature = nomenclature;
-                                 r.Niveau = niveau;
-                             });
+    return ChercherPaire(TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NomenclatureNiveau,
+                         RnnNomenclature, nomenclature, RnnNiveau, niveau);
 }
 
 bool AjouterRelationNomenclatureNiveauCourante() { return AjouterCourant(TableRelationNomenclatureNiveau); }

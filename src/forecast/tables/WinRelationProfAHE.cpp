@@ -156,11 +156,7 @@ bool SupprimerRelationProfAHECourante() { return SupprimerCourant(TableRelationP
 
 bool SupprimerRelationsProfAHE(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableRelationProfAHE, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableRelationProfAHE, liste, [] { return SupprimerRelationProfAHECourante(); });
-    });
+    return SupprimerDeLaListe(TableRelationProfAHE, liste, [] { return SupprimerRelationProfAHECourante(); });
 }
 
 bool ChercherRelationProfAHE(uint32_t ahe, uint32_t professeur)
