@@ -218,9 +218,7 @@ bool SurNumeroSCP(uint32_t service, const std::function<bool()>& setter)
 
 bool ParcourirAvecChampSCP(uint16_t membre, uint32_t valeur, const std::function<bool()>& routine)
 {
-    return valeur != 0 &&
-           ParcourirRetenus(TableServiceClassePrev, 0, [&](const void* a) { return Lire32(a, membre) == valeur; },
-                            routine);
+    return valeur != 0 && ParcourirValeurSansIndex(TableServiceClassePrev, membre, valeur, routine);
 }
 
 // The services whose 32-bit field holds the value, parents first, each deleted.
@@ -1157,7 +1155,7 @@ bool PourChaqueServiceClassePrevDeLaMatiere(uint32_t matiere, const std::functio
 
 bool PourChaqueServiceClassePrevDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
+    return DepuisLeCourant(TableMatiere, PourChaqueServiceClassePrevDeLaMatiere, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -1168,7 +1166,7 @@ bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::f
 
 bool PourChaqueServiceClassePrevDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
+    return DepuisLeCourant(TableDiscipline, PourChaqueServiceClassePrevDeLaDiscipline, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -1178,7 +1176,7 @@ bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::funct
 
 bool PourChaqueServiceClassePrevDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaModalite(NumeroDuCourant(TableModalite), routine);
+    return DepuisLeCourant(TableModalite, PourChaqueServiceClassePrevDeLaModalite, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -1188,7 +1186,7 @@ bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std:
 
 bool PourChaqueServiceClassePrevDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
+    return DepuisLeCourant(TablePonderation, PourChaqueServiceClassePrevDeLaPonderation, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

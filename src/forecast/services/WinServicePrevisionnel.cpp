@@ -254,9 +254,7 @@ void ReecrireServiceSP(TSP* s)
 
 bool ParcourirServicesAvecChampSP(uint16_t champ, uint32_t valeur, const std::function<bool()>& routine)
 {
-    return valeur != 0 &&
-           ParcourirRetenus(TableServicePrevisionnel, 0, [&](const void* a) { return Lire32(a, champ) == valeur; },
-                            routine);
+    return valeur != 0 && ParcourirValeurSansIndex(TableServicePrevisionnel, champ, valeur, routine);
 }
 
 // A change of one 32-bit reference of the current service, refused for a missing record.
@@ -858,7 +856,7 @@ bool PourChaqueServiceDuProfesseur(uint32_t professeur, const std::function<bool
 
 bool PourChaqueServiceDuProfesseurCourant(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDuProfesseur(NumeroDuCourant(TableProfesseur), routine);
+    return DepuisLeCourant(TableProfesseur, PourChaqueServiceDuProfesseur, routine);
 }
 
 bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -869,7 +867,7 @@ bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bo
 
 bool PourChaqueServiceDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
+    return DepuisLeCourant(TableDiscipline, PourChaqueServiceDeLaDiscipline, routine);
 }
 
 bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
@@ -880,7 +878,7 @@ bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>&
 
 bool PourChaqueServiceDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
+    return DepuisLeCourant(TableMatiere, PourChaqueServiceDeLaMatiere, routine);
 }
 
 bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -890,7 +888,7 @@ bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()
 
 bool PourChaqueServiceDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaModalite(NumeroDuCourant(TableModalite), routine);
+    return DepuisLeCourant(TableModalite, PourChaqueServiceDeLaModalite, routine);
 }
 
 bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -900,7 +898,7 @@ bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<
 
 bool PourChaqueServiceDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
+    return DepuisLeCourant(TablePonderation, PourChaqueServiceDeLaPonderation, routine);
 }
 
 bool PourChaqueServiceDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

@@ -141,8 +141,7 @@ bool PourChaqueClassePrev(int32_t index, const std::function<bool()>& routine)
 
 bool PourChaqueClassePrevDuNiveau(uint32_t niveau, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(TableClassePrev, 0, [niveau](const void* a) { return ClassePrevDe(a).Niveau == niveau; },
-                            routine);
+    return ParcourirValeurSansIndex(TableClassePrev, CpNiveau, niveau, routine);
 }
 
 bool PourChaqueClassePrevDuNiveauCourant(const std::function<bool()>& routine)

@@ -311,27 +311,20 @@ void InscrireCascadesRelations()
             return false;
         });
     });
-    const auto deLaDiscipline = [](uint32_t discipline, const std::function<bool()>& routine) {
-        return ParcourirRetenus(TableRelationMatiereMEF, 0,
-                                [discipline](const void* a) { return RelDe(a).Discipline == discipline; }, routine);
-    };
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::RelationsMatiereMEF,
-                             [deLaDiscipline](uint32_t d) { return deLaDiscipline(d, [] { return true; }); });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::RelationsMatiereMEF,
-                             [deLaDiscipline](uint32_t d) {
-                                 deLaDiscipline(d, [] {
-                                     ModifierDisciplineRelationCourante(DisciplineSansNom());
-                                     return false;
-                                 });
-                             });
-    const auto deLaPonderation = [](uint32_t p, const std::function<bool()>& routine) {
-        return ParcourirRetenus(TableRelationMatiereMEF, 0, [p](const void* a) { return RelDe(a).Ponderation == p; },
-                                routine);
-    };
-    InscrireSondeUtilisation(TablePonderation, BitPonderationRelationMatiereMEF,
-                             [deLaPonderation](uint32_t p) { return deLaPonderation(p, [] { return true; }); });
-    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF, [deLaPonderation](uint32_t p) {
-        deLaPonderation(p, [] {
+    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::RelationsMatiereMEF, [](uint32_t d) {
+        return PourChaqueRelationMatiereMEFDeLaDiscipline(d, [] { return true; });
+    });
+    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::RelationsMatiereMEF, [](uint32_t d) {
+        PourChaqueRelationMatiereMEFDeLaDiscipline(d, [] {
+            ModifierDisciplineRelationCourante(DisciplineSansNom());
+            return false;
+        });
+    });
+    InscrireSondeUtilisation(TablePonderation, BitPonderationRelationMatiereMEF, [](uint32_t p) {
+        return PourChaqueRelationMatiereMEFDeLaPonderation(p, [] { return true; });
+    });
+    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF, [](uint32_t p) {
+        PourChaqueRelationMatiereMEFDeLaPonderation(p, [] {
             ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut());
             return false;
         });
@@ -907,16 +900,12 @@ bool PourChaqueRelationMatiereMEF(int32_t index, const std::function<bool()>& ro
 
 bool PourChaqueRelationMatiereMEFDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(
-        TableRelationMatiereMEF, 0, [ponderation](const void* a) { return RelDe(a).Ponderation == ponderation; },
-        routine);
+    return ParcourirValeurSansIndex(TableRelationMatiereMEF, RelPonderation, ponderation, routine);
 }
 
 bool PourChaqueRelationMatiereMEFDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(
-        TableRelationMatiereMEF, 0, [discipline](const void* a) { return RelDe(a).Discipline == discipline; },
-        routine);
+    return ParcourirValeurSansIndex(TableRelationMatiereMEF, RelDiscipline, discipline, routine);
 }
 
 bool PourChaqueFilleEtRelationCourante(bool filles, const std::function<bool()>& routine)

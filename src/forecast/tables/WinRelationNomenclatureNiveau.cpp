@@ -161,8 +161,7 @@ bool PourChaqueRelationDuNiveauCourant(const std::function<bool()>& routine)
 
 bool PourChaqueRelationDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(TableRelationNomenclatureNiveau, 0,
-                            [ponderation](const void* a) { return Lire32(a, RnnPonderation) == ponderation; }, routine);
+    return ParcourirValeurSansIndex(TableRelationNomenclatureNiveau, RnnPonderation, ponderation, routine);
 }
 
 bool PourChaqueRelationDeLaPonderationCourante(const std::function<bool()>& routine)

@@ -191,8 +191,8 @@ bool PourChaqueProfesseurDAHE(uint32_t ahe, const std::function<bool()>& routine
     if (!profs)
         return false;
     XiPositionGuard garde(profs);
-    return ParcourirRetenus(TableRelationProfAHE, 0, [ahe](const void* a) { return Lire32(a, RpaAHE) == ahe; },
-                            [&] { return XiLireArticle(profs, RpaCourante()->Professeur) && routine(); });
+    return ParcourirValeurSansIndex(TableRelationProfAHE, RpaAHE, ahe,
+                          [&] { return XiLireArticle(profs, RpaCourante()->Professeur) && routine(); });
 }
 
 bool PourChaqueProfesseurDeLAHECourante(const std::function<bool()>& routine)
