@@ -354,29 +354,17 @@ void InscrireCascadesSCP()
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::ServiceClassePrev, [](uint32_t matiere) {
         return PourChaqueServiceClassePrevDeLaMatiere(matiere, [] { return true; });
     });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::ServicesClassePrev, [](uint32_t d) {
-        PourChaqueServiceClassePrevDeLaDiscipline(
-            d, [] { return ModifierDisciplineServiceClassePrev(DisciplineSansNom()), false; });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::ServicesClassePrev, [](uint32_t d) {
-        return PourChaqueServiceClassePrevDeLaDiscipline(d, [] { return true; });
-    });
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::ServicesClassePrev,
+                        BitUtilisationDiscipline::ServicesClassePrev, PourChaqueServiceClassePrevDeLaDiscipline,
+                        [] { return ModifierDisciplineServiceClassePrev(DisciplineSansNom()), false; });
     // After the forecast services.
     constexpr int32_t RangModaliteSCP = 3, RangPonderationSCP = 6;
-    InscrireEtapeSuppression(TableModalite, RangModaliteSCP, [](uint32_t m) {
-        PourChaqueServiceClassePrevDeLaModalite(
-            m, [] { return ModifierModaliteServiceClassePrev(ModaliteParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TableModalite, BitModaliteServiceClassePrevisionnel, [](uint32_t m) {
-        return PourChaqueServiceClassePrevDeLaModalite(m, [] { return true; });
-    });
-    InscrireEtapeSuppression(TablePonderation, RangPonderationSCP, [](uint32_t p) {
-        PourChaqueServiceClassePrevDeLaPonderation(
-            p, [] { return ModifierPonderationServiceClassePrev(PonderationParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationServiceClassePrevisionnel, [](uint32_t p) {
-        return PourChaqueServiceClassePrevDeLaPonderation(p, [] { return true; });
-    });
+    InscrireRelationsDe(TableModalite, RangModaliteSCP, BitModaliteServiceClassePrevisionnel,
+                        PourChaqueServiceClassePrevDeLaModalite,
+                        [] { return ModifierModaliteServiceClassePrev(ModaliteParDefaut()), false; });
+    InscrireRelationsDe(TablePonderation, RangPonderationSCP, BitPonderationServiceClassePrevisionnel,
+                        PourChaqueServiceClassePrevDeLaPonderation,
+                        [] { return ModifierPonderationServiceClassePrev(PonderationParDefaut()), false; });
     // A relation deleted leaves its services; those it was the last link of go. After the structure and
     // mother-daughter links.
     InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::ServicesClassePrev,

@@ -488,27 +488,19 @@ void InscrireCascadesServices()
     InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::ServicesPrevisionnels, utilise(MEMBRE(Classe)));
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::ServicePrevisionnel, supprimerTous(MEMBRE(Matiere)));
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::ServicePrevisionnel, utilise(MEMBRE(Matiere)));
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::ServicesPrevisionnels, [](uint32_t d) {
-        PourChaqueServiceDeLaDiscipline(d, [] { return ModifierDisciplineServicePrevisionnel(DisciplineSansNom()), false; });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::ServicesPrevisionnels,
-                             utilise(MEMBRE(Discipline)));
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ServicesPrevisionnels, [](uint32_t p) {
-        PourChaqueServiceDuProfesseur(p, [] { return ModifierProfesseurServicePrevisionnel(0), false; });
-    });
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::ServicesPrevisionnels,
-                             utilise(MEMBRE(Professeur)));
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::ServicesPrevisionnels,
+                        BitUtilisationDiscipline::ServicesPrevisionnels, PourChaqueServiceDeLaDiscipline,
+                        [] { return ModifierDisciplineServicePrevisionnel(DisciplineSansNom()), false; });
+    InscrireRelationsDe(TableProfesseur, RangSuppressionProfesseur::ServicesPrevisionnels,
+                        BitUtilisationProfesseur::ServicesPrevisionnels, PourChaqueServiceDuProfesseur,
+                        [] { return ModifierProfesseurServicePrevisionnel(0), false; });
     // After the courses and the relations to subject-MEF, before the structures.
     constexpr int32_t RangModalite = 2, RangPonderation = 5;
-    InscrireEtapeSuppression(TableModalite, RangModalite, [](uint32_t m) {
-        PourChaqueServiceDeLaModalite(m, [] { return ModifierModaliteServicePrevisionnel(ModaliteParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TableModalite, BitModaliteServicePrevisionnel, utilise(MEMBRE(Modalite)));
-    InscrireEtapeSuppression(TablePonderation, RangPonderation, [](uint32_t p) {
-        PourChaqueServiceDeLaPonderation(
-            p, [] { return ModifierPonderationServicePrevisionnel(PonderationParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationServicePrevisionnel, utilise(MEMBRE(Ponderation)));
+    InscrireRelationsDe(TableModalite, RangModalite, BitModaliteServicePrevisionnel, PourChaqueServiceDeLaModalite,
+                        [] { return ModifierModaliteServicePrevisionnel(ModaliteParDefaut()), false; });
+    InscrireRelationsDe(TablePonderation, RangPonderation, BitPonderationServicePrevisionnel,
+                        PourChaqueServiceDeLaPonderation,
+                        [] { return ModifierPonderationServicePrevisionnel(PonderationParDefaut()), false; });
 
     // A service's own deletion: its children first; its alignment (WinServicePrev) and its forecast course
     // (WinCoursPrevisionnel) after.

@@ -294,41 +294,19 @@ bool PourChaqueRelationDeTete(uint32_t tete, const std::function<bool()>& routin
 
 void InscrireCascadesRelations()
 {
-    const auto parMEF = [](uint32_t mef) { return PourChaqueRelationMatiereMEFDuMEF(mef, [] { return true; }); };
-    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::RelationsMatieres, parMEF);
-    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsMatieres, [](uint32_t mef) {
-        PourChaqueRelationMatiereMEFDuMEF(mef, [] {
-            SupprimerRelationMatiereMEFCourante(true);
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMEF, [](uint32_t matiere) {
-        return PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [] { return true; });
-    });
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMEF, [](uint32_t matiere) {
-        PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [] {
-            SupprimerRelationMatiereMEFCourante(true);
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::RelationsMatiereMEF, [](uint32_t d) {
-        return PourChaqueRelationMatiereMEFDeLaDiscipline(d, [] { return true; });
-    });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::RelationsMatiereMEF, [](uint32_t d) {
-        PourChaqueRelationMatiereMEFDeLaDiscipline(d, [] {
-            ModifierDisciplineRelationCourante(DisciplineSansNom());
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationRelationMatiereMEF, [](uint32_t p) {
-        return PourChaqueRelationMatiereMEFDeLaPonderation(p, [] { return true; });
-    });
-    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF, [](uint32_t p) {
-        PourChaqueRelationMatiereMEFDeLaPonderation(p, [] {
-            ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut());
-            return false;
-        });
-    });
+    // A MEF or a subject deleted takes its relations; a discipline leaves them the nameless one, a weighting the
+    // default one.
+    const auto supprimer = [] { return SupprimerRelationMatiereMEFCourante(true), false; };
+    InscrireRelationsDe(TableMEF, RangSuppressionMEF::RelationsMatieres, BitUtilisationMEF::RelationsMatieres,
+                        PourChaqueRelationMatiereMEFDuMEF, supprimer);
+    InscrireRelationsDe(TableMatiere, RangSuppressionMatiere::RelationMatiereMEF,
+                        BitUtilisationMatiere::RelationMatiereMEF, PourChaqueRelationMatiereMEFDeLaMatiere, supprimer);
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::RelationsMatiereMEF,
+                        BitUtilisationDiscipline::RelationsMatiereMEF, PourChaqueRelationMatiereMEFDeLaDiscipline,
+                        [] { return ModifierDisciplineRelationCourante(DisciplineSansNom()), false; });
+    InscrireRelationsDe(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF,
+                        BitPonderationRelationMatiereMEF, PourChaqueRelationMatiereMEFDeLaPonderation,
+                        [] { return ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut()), false; });
 }
 
 void InscrireCrochetsRelations()
