@@ -117,11 +117,8 @@ std::string TexteRelationsSansServiceRcp(uint32_t classe, const std::vector<uint
 void InscrireCascadesRcp()
 {
     // A MEF's ties go with it; a tied MEF is used.
-    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsClassesPrev, [](uint32_t mef) {
-        PourChaqueRelationClassePrevMEFDuMEF(mef, SupprimerRelationClassePrevMEFVisitee);
-    });
-    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::ClassesPrev,
-                             [](uint32_t mef) { return PourChaqueRelationClassePrevMEFDuMEF(mef, [] { return true; }); });
+    InscrireRelationsDe(TableMEF, RangSuppressionMEF::RelationsClassesPrev, BitUtilisationMEF::ClassesPrev,
+                        PourChaqueRelationClassePrevMEFDuMEF, SupprimerRelationClassePrevMEFVisitee);
     // A class's ties go before its services.
     InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::RelationsMEF, [](uint32_t classe) {
         PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, SupprimerRelationClassePrevMEFVisitee);

@@ -65,16 +65,12 @@ std::string TraceNumeroRnn() { return TracerRelationNomenclatureNiveauCourante(1
 
 void InscrireCascadesRnn()
 {
-    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::RelationsNomenclature,
-                             [](uint32_t n) { return PourChaqueRelationDuNiveau(n, [] { return true; }); });
-    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::RelationsNomenclature, [](uint32_t n) {
-        PourChaqueRelationDuNiveau(n, [] { return SupprimerRelationNomenclatureNiveau(true), false; });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationNomenclatureNiveau,
-                             [](uint32_t p) { return PourChaqueRelationDeLaPonderation(p, [] { return true; }); });
-    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationNomenclaturesNiveaux, [](uint32_t p) {
-        PourChaqueRelationDeLaPonderation(p, [] { return ReinitialiserPonderationRelationNomenclatureNiveau(), false; });
-    });
+    InscrireRelationsDe(TableNiveau, RangSuppressionNiveau::RelationsNomenclature,
+                        BitUtilisationNiveau::RelationsNomenclature, PourChaqueRelationDuNiveau,
+                        [] { return SupprimerRelationNomenclatureNiveau(true), false; });
+    InscrireRelationsDe(TablePonderation, RangSuppressionPonderationNomenclaturesNiveaux,
+                        BitPonderationNomenclatureNiveau, PourChaqueRelationDeLaPonderation,
+                        [] { return ReinitialiserPonderationRelationNomenclatureNiveau(), false; });
 }
 
 } // namespace
