@@ -360,12 +360,9 @@ void InscrireTableCoursPrevisionnels()
     InscrireDeclarationTable(TableCoursPrevisionnel.nom, DeclarerTableCoursPrevisionnels);
     InscrireLecteurAncien(RangAncienCoursPrevisionnels, TableCoursPrevisionnel, LireCoursPrevisionnelsSequentiels);
     // A level deleted leaves its courses without level; a course of a level uses it.
-    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::CoursPrevisionnels, [](uint32_t niveau) {
-        PourChaqueCoursPrevisionnelDuNiveau(niveau, [] { return ModifierNiveauCoursPrevisionnel(0), false; });
-    });
-    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::CoursPrevisionnels, [](uint32_t niveau) {
-        return PourChaqueCoursPrevisionnelDuNiveau(niveau, [] { return true; });
-    });
+    InscrireRelationsDe(TableNiveau, RangSuppressionNiveau::CoursPrevisionnels,
+                        BitUtilisationNiveau::CoursPrevisionnels, PourChaqueCoursPrevisionnelDuNiveau,
+                        [] { return ModifierNiveauCoursPrevisionnel(0), false; });
     // A service with its course is used; what the forecast services ask of their own course.
     InscrireSondeUtilisation(TableServicePrevisionnel, BitUtilisationServicePrevisionnel::CoursPrevisionnel,
                              [](uint32_t service) {
@@ -685,11 +682,7 @@ bool SupprimerCoursPrevisionnelDeLAlignement(uint32_t alignement)
 
 bool SupprimerCoursPrevisionnelsDeLaListe(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableCoursPrevisionnel, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableCoursPrevisionnel, liste, [] { return SupprimerCoursPrevisionnelCourant(true); });
-    });
+    return SupprimerDeLaListe(TableCoursPrevisionnel, liste, [] { return SupprimerCoursPrevisionnelCourant(true); });
 }
 
 void SupprimerCoursPropresDesServicesAlignes()

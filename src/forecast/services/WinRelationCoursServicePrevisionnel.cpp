@@ -82,13 +82,11 @@ TRCS* RelationCS() { return RelationCoursServiceCourante(); }
 bool RelationsCS(int32_t index, uint16_t membre, uint32_t valeur, uint16_t autre, const Table& cible,
                const std::function<bool()>& routine, bool sauter)
 {
-    return valeur != 0 && ParcourirDepuisCleAvecLien(
-                              TableRelationCoursServicePrevisionnel, index, [=](void* a) { Poser32(a, membre, valeur); },
-                              [=](const void* a) { return Lire32(a, membre) == valeur; }, autre, cible, [&] {
-                                  if (sauter && RelationCS()->LienImpossible)
-                                      return false;
-                                  return routine();
-                              });
+    return ParcourirAutresBouts(TableRelationCoursServicePrevisionnel, index, membre, valeur, autre, cible, [&] {
+        if (sauter && RelationCS()->LienImpossible)
+            return false;
+        return routine();
+    });
 }
 
 } // namespace

@@ -218,9 +218,7 @@ bool SurNumeroSCP(uint32_t service, const std::function<bool()>& setter)
 
 bool ParcourirAvecChampSCP(uint16_t membre, uint32_t valeur, const std::function<bool()>& routine)
 {
-    return valeur != 0 &&
-           ParcourirRetenus(TableServiceClassePrev, 0, [&](const void* a) { return Lire32(a, membre) == valeur; },
-                            routine);
+    return valeur != 0 && ParcourirValeurSansIndex(TableServiceClassePrev, membre, valeur, routine);
 }
 
 // The services whose 32-bit field holds the value, parents first, each deleted.
@@ -356,29 +354,17 @@ void InscrireCascadesSCP()
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::ServiceClassePrev, [](uint32_t matiere) {
         return PourChaqueServiceClassePrevDeLaMatiere(matiere, [] { return true; });
     });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::ServicesClassePrev, [](uint32_t d) {
-        PourChaqueServiceClassePrevDeLaDiscipline(
-            d, [] { return ModifierDisciplineServiceClassePrev(DisciplineSansNom()), false; });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::ServicesClassePrev, [](uint32_t d) {
-        return PourChaqueServiceClassePrevDeLaDiscipline(d, [] { return true; });
-    });
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::ServicesClassePrev,
+                        BitUtilisationDiscipline::ServicesClassePrev, PourChaqueServiceClassePrevDeLaDiscipline,
+                        [] { return ModifierDisciplineServiceClassePrev(DisciplineSansNom()), false; });
     // After the forecast services.
     constexpr int32_t RangModaliteSCP = 3, RangPonderationSCP = 6;
-    InscrireEtapeSuppression(TableModalite, RangModaliteSCP, [](uint32_t m) {
-        PourChaqueServiceClassePrevDeLaModalite(
-            m, [] { return ModifierModaliteServiceClassePrev(ModaliteParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TableModalite, BitModaliteServiceClassePrevisionnel, [](uint32_t m) {
-        return PourChaqueServiceClassePrevDeLaModalite(m, [] { return true; });
-    });
-    InscrireEtapeSuppression(TablePonderation, RangPonderationSCP, [](uint32_t p) {
-        PourChaqueServiceClassePrevDeLaPonderation(
-            p, [] { return ModifierPonderationServiceClassePrev(PonderationParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationServiceClassePrevisionnel, [](uint32_t p) {
-        return PourChaqueServiceClassePrevDeLaPonderation(p, [] { return true; });
-    });
+    InscrireRelationsDe(TableModalite, RangModaliteSCP, BitModaliteServiceClassePrevisionnel,
+                        PourChaqueServiceClassePrevDeLaModalite,
+                        [] { return ModifierModaliteServiceClassePrev(ModaliteParDefaut()), false; });
+    InscrireRelationsDe(TablePonderation, RangPonderationSCP, BitPonderationServiceClassePrevisionnel,
+                        PourChaqueServiceClassePrevDeLaPonderation,
+                        [] { return ModifierPonderationServiceClassePrev(PonderationParDefaut()), false; });
     // A relation deleted leaves its services; those it was the last link of go. After the structure and
     // mother-daughter links.
     InscrireEtapeSuppression(TableRelationMatiereMEF, RangSuppressionRelationMatiereMEF::ServicesClassePrev,
@@ -1211,7 +1197,7 @@ bool PourChaqueServiceClassePrevDeLaMatiere(uint32_t matiere, const std::functio
 
 bool PourChaqueServiceClassePrevDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
+    return DepuisLeCourant(TableMatiere, PourChaqueServiceClassePrevDeLaMatiere, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -1222,7 +1208,7 @@ bool PourChaqueServiceClassePrevDeLaDiscipline(uint32_t discipline, const std::f
 
 bool PourChaqueServiceClassePrevDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
+    return DepuisLeCourant(TableDiscipline, PourChaqueServiceClassePrevDeLaDiscipline, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -1232,7 +1218,7 @@ bool PourChaqueServiceClassePrevDeLaModalite(uint32_t modalite, const std::funct
 
 bool PourChaqueServiceClassePrevDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaModalite(NumeroDuCourant(TableModalite), routine);
+    return DepuisLeCourant(TableModalite, PourChaqueServiceClassePrevDeLaModalite, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -1242,7 +1228,7 @@ bool PourChaqueServiceClassePrevDeLaPonderation(uint32_t ponderation, const std:
 
 bool PourChaqueServiceClassePrevDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceClassePrevDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
+    return DepuisLeCourant(TablePonderation, PourChaqueServiceClassePrevDeLaPonderation, routine);
 }
 
 bool PourChaqueServiceClassePrevDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

@@ -252,9 +252,7 @@ void ReecrireServiceSP(TSP* s)
 
 bool ParcourirServicesAvecChampSP(uint16_t champ, uint32_t valeur, const std::function<bool()>& routine)
 {
-    return valeur != 0 &&
-           ParcourirRetenus(TableServicePrevisionnel, 0, [&](const void* a) { return Lire32(a, champ) == valeur; },
-                            routine);
+    return valeur != 0 && ParcourirValeurSansIndex(TableServicePrevisionnel, champ, valeur, routine);
 }
 
 // A change of one 32-bit reference of the current service, refused for a missing record.
@@ -481,27 +479,19 @@ void InscrireCascadesServices()
     InscrireSondeUtilisation(TableClasse, BitUtilisationClasse::ServicesPrevisionnels, utilise(MEMBRE(Classe)));
     InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::ServicePrevisionnel, supprimerTous(MEMBRE(Matiere)));
     InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::ServicePrevisionnel, utilise(MEMBRE(Matiere)));
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::ServicesPrevisionnels, [](uint32_t d) {
-        PourChaqueServiceDeLaDiscipline(d, [] { return ModifierDisciplineServicePrevisionnel(DisciplineSansNom()), false; });
-    });
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::ServicesPrevisionnels,
-                             utilise(MEMBRE(Discipline)));
-    InscrireEtapeSuppression(TableProfesseur, RangSuppressionProfesseur::ServicesPrevisionnels, [](uint32_t p) {
-        PourChaqueServiceDuProfesseur(p, [] { return ModifierProfesseurServicePrevisionnel(0), false; });
-    });
-    InscrireSondeUtilisation(TableProfesseur, BitUtilisationProfesseur::ServicesPrevisionnels,
-                             utilise(MEMBRE(Professeur)));
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::ServicesPrevisionnels,
+                        BitUtilisationDiscipline::ServicesPrevisionnels, PourChaqueServiceDeLaDiscipline,
+                        [] { return ModifierDisciplineServicePrevisionnel(DisciplineSansNom()), false; });
+    InscrireRelationsDe(TableProfesseur, RangSuppressionProfesseur::ServicesPrevisionnels,
+                        BitUtilisationProfesseur::ServicesPrevisionnels, PourChaqueServiceDuProfesseur,
+                        [] { return ModifierProfesseurServicePrevisionnel(0), false; });
     // After the courses and the relations to subject-MEF, before the structures.
     constexpr int32_t RangModalite = 2, RangPonderation = 5;
-    InscrireEtapeSuppression(TableModalite, RangModalite, [](uint32_t m) {
-        PourChaqueServiceDeLaModalite(m, [] { return ModifierModaliteServicePrevisionnel(ModaliteParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TableModalite, BitModaliteServicePrevisionnel, utilise(MEMBRE(Modalite)));
-    InscrireEtapeSuppression(TablePonderation, RangPonderation, [](uint32_t p) {
-        PourChaqueServiceDeLaPonderation(
-            p, [] { return ModifierPonderationServicePrevisionnel(PonderationParDefaut()), false; });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationServicePrevisionnel, utilise(MEMBRE(Ponderation)));
+    InscrireRelationsDe(TableModalite, RangModalite, BitModaliteServicePrevisionnel, PourChaqueServiceDeLaModalite,
+                        [] { return ModifierModaliteServicePrevisionnel(ModaliteParDefaut()), false; });
+    InscrireRelationsDe(TablePonderation, RangPonderation, BitPonderationServicePrevisionnel,
+                        PourChaqueServiceDeLaPonderation,
+                        [] { return ModifierPonderationServicePrevisionnel(PonderationParDefaut()), false; });
 
     // A service's own deletion: its children first; its alignment (WinServicePrev) and its forecast course
     // (WinCoursPrevisionnel) after.
@@ -848,7 +838,7 @@ bool PourChaqueServiceDuProfesseur(uint32_t professeur, const std::function<bool
 
 bool PourChaqueServiceDuProfesseurCourant(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDuProfesseur(NumeroDuCourant(TableProfesseur), routine);
+    return DepuisLeCourant(TableProfesseur, PourChaqueServiceDuProfesseur, routine);
 }
 
 bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
@@ -859,7 +849,7 @@ bool PourChaqueServiceDeLaDiscipline(uint32_t discipline, const std::function<bo
 
 bool PourChaqueServiceDeLaDisciplineCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaDiscipline(NumeroDuCourant(TableDiscipline), routine);
+    return DepuisLeCourant(TableDiscipline, PourChaqueServiceDeLaDiscipline, routine);
 }
 
 bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
@@ -870,7 +860,7 @@ bool PourChaqueServiceDeLaMatiere(uint32_t matiere, const std::function<bool()>&
 
 bool PourChaqueServiceDeLaMatiereCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaMatiere(NumeroDuCourant(TableMatiere), routine);
+    return DepuisLeCourant(TableMatiere, PourChaqueServiceDeLaMatiere, routine);
 }
 
 bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()>& routine)
@@ -880,7 +870,7 @@ bool PourChaqueServiceDeLaModalite(uint32_t modalite, const std::function<bool()
 
 bool PourChaqueServiceDeLaModaliteCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaModalite(NumeroDuCourant(TableModalite), routine);
+    return DepuisLeCourant(TableModalite, PourChaqueServiceDeLaModalite, routine);
 }
 
 bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
@@ -890,7 +880,7 @@ bool PourChaqueServiceDeLaPonderation(uint32_t ponderation, const std::function<
 
 bool PourChaqueServiceDeLaPonderationCourante(const std::function<bool()>& routine)
 {
-    return PourChaqueServiceDeLaPonderation(NumeroDuCourant(TablePonderation), routine);
+    return DepuisLeCourant(TablePonderation, PourChaqueServiceDeLaPonderation, routine);
 }
 
 bool PourChaqueServiceDeLaListe(TListeCardinaux& liste, const std::function<bool()>& routine)

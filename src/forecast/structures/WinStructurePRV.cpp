@@ -209,7 +209,7 @@ bool ModifierStructure(uint8_t variante, const std::function<void(TStr&)>& chang
 }
 
 // The structures whose 32-bit field holds the value, in record order.
-bool ParcourirChamp(uint16_t membre, uint32_t valeur, const std::function<bool()>& routine)
+bool ParcourirValeurSansIndex(uint16_t membre, uint32_t valeur, const std::function<bool()>& routine)
 {
     return ParcourirChamp32(TableStructurePRV, 0, membre, valeur, routine);
 }
@@ -472,7 +472,7 @@ bool PourChaqueStructurePRVDeLaMatiereCourante(const std::function<bool()>& rout
 
 bool PourChaqueStructurePRVDeLaSousMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return matiere != 0 && ParcourirChamp(SSousMatiere, matiere, routine);
+    return matiere != 0 && ParcourirValeurSansIndex(SSousMatiere, matiere, routine);
 }
 
 bool PourChaqueStructurePRVDeLaSousMatiereCourante(const std::function<bool()>& routine)
@@ -482,7 +482,7 @@ bool PourChaqueStructurePRVDeLaSousMatiereCourante(const std::function<bool()>& 
 
 bool PourChaqueStructurePRVDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
 {
-    return discipline != 0 && ParcourirChamp(SDiscipline, discipline, routine);
+    return discipline != 0 && ParcourirValeurSansIndex(SDiscipline, discipline, routine);
 }
 
 bool PourChaqueStructurePRVDeLaDisciplineCourante(const std::function<bool()>& routine)
@@ -492,7 +492,7 @@ bool PourChaqueStructurePRVDeLaDisciplineCourante(const std::function<bool()>& r
 
 bool PourChaqueStructurePRVDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
 {
-    return ponderation != 0 && ParcourirChamp(SPonderation, ponderation, routine);
+    return ponderation != 0 && ParcourirValeurSansIndex(SPonderation, ponderation, routine);
 }
 
 bool PourChaqueStructurePRVDeLaPonderationCourante(const std::function<bool()>& routine)

@@ -120,6 +120,14 @@ inline bool ParcourirValeurAvecLien(const Table& d, int32_t index, uint16_t memb
         [&](const void* a) { return Lire32(a, membre) == valeur; }, membreAutre, autre, routine);
 }
 
+// The records of `d` whose 32-bit field `membre` holds `valeur`, current in turn in the order of its first index (no
+// index begins with that field); the first true answer stops the walk.
+inline bool ParcourirValeurSansIndex(const Table& d, uint16_t membre, uint32_t valeur,
+                                     const std::function<bool()>& routine)
+{
+    return ParcourirRetenus(d, 0, [membre, valeur](const void* a) { return Lire32(a, membre) == valeur; }, routine);
+}
+
 // The record `chercher()` makes current read by `lire(record)` into `valeur`, the current record kept; false, `valeur`
 // untouched, when it finds none.
 template <class T, class V, class Chercher, class Lire>

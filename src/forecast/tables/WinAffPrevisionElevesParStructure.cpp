@@ -7,54 +7,66 @@
 #include "model/records/WinMatiere.h"
 #include "settings/InfosBase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace eleves_par_structure {
 
 int32_t Arrondi(double valeur) { return static_cast<int32_t>(std::lround(valeur)); }
+
+// A new default `valeur` of the base's head count `defaut`: the records of `d` that still held the old one, gathered
+// by `recueillir(ancien, liste)`, take it through `appliquer(liste)`. Nothing when it is the default already, nor in
+// consultation mode.
+void AppliquerDefaut(int32_t TypeInfosBase::*defaut, int32_t valeur, const cadre::Table& d,
+                     const std::function<void(int32_t, TListeCardinaux&)>& recueillir,
+                     const std::function<void(TListeCardinaux&)>& appliquer)
+{
+    TypeInfosBase& infos = InfosBase();
+    if (valeur == infos.*defaut || cadre::ModeConsultation())
+        return;
+    if (cadre::Handle(d) != nullptr) {
+        TListeCardinauxTemporaire suivants;
+        recueillir(infos.*defaut, suivants.L);
+        if (suivants.L.Nombre > 0)
+            appliquer(suivants.L);
+    }
+    infos.*defaut = valeur;
+    // The default is saved with the base.
+    MarquerBaseModifiee();
+}
 
 } // namespace eleves_par_structure
 namespace eps = eleves_par_structure;
 
 void AppliquerEffectifClasseParDefaut(int32_t valeur)
 {
-    TypeInfosBase& infos = InfosBase();
-    if (valeur == infos.EffectifClasseParDefaut || cadre::ModeConsultation())
-        return;
-    if (cadre::Handle(TableMEF) != nullptr) {
-        TListeCardinauxTemporaire suivants;
-        const uint32_t ancien = static_cast<uint32_t>(infos.EffectifClasseParDefaut);
-        PourChaqueMEF(0, [&] {
-            if (EffectifParClasseMEFCourantEgal(ancien))
-                AjouterMEFCourantALaListe(suivants.L);
-            return false;
+    eps::AppliquerDefaut(
+        &TypeInfosBase::EffectifClasseParDefaut, valeur, TableMEF,
+        [](int32_t ancien, TListeCardinaux& suivants) {
+            PourChaqueMEF(0, [&] {
+                if (EffectifParClasseMEFCourantEgal(static_cast<uint32_t>(ancien)))
+                    AjouterMEFCourantALaListe(suivants);
+                return false;
+            });
+        },
+        [valeur](TListeCardinaux& suivants) {
+            ModifierEffectifParClasseDesMEF(suivants, static_cast<uint32_t>(std::max(valeur, 0)));
         });
-        if (suivants.L.Nombre > 0)
-            ModifierEffectifParClasseDesMEF(suivants.L, static_cast<uint32_t>(std::max(valeur, 0)));
-    }
-    infos.EffectifClasseParDefaut = valeur;
-    // The default is saved with the base.
-    MarquerBaseModifiee();
 }
 
 void AppliquerEffectifReduitParDefaut(int32_t valeur)
 {
-    TypeInfosBase& infos = InfosBase();
-    if (valeur == infos.EffectifReduitParDefaut || cadre::ModeConsultation())
-        return;
-    if (cadre::Handle(TableMatiere) != nullptr) {
-        TListeCardinauxTemporaire suivantes;
-        const int32_t ancien = infos.EffectifReduitParDefaut;
-        ParcourirMatieres(0, [&] {
-            if (MatiereAvecEffectifParGroupe(ancien))
-                AjouterMatiereCouranteALaListe(suivantes.L);
-            return 0;
-        });
-        if (suivantes.L.Nombre > 0)
-            ModifierEffectifParGroupeDesMatieres(suivantes.L, valeur);
-    }
-    infos.EffectifReduitParDefaut = valeur;
-    MarquerBaseModifiee();
+    eps::AppliquerDefaut(
+        &TypeInfosBase::EffectifReduitParDefaut, valeur, TableMatiere,
+        [](int32_t ancien, TListeCardinaux& suivantes) {
+            ParcourirMatieres(0, [&] {
+                if (MatiereAvecEffectifParGroupe(ancien))
+                    AjouterMatiereCouranteALaListe(suivantes);
+                return 0;
+            });
+        },
+        [valeur](TListeCardinaux& suivantes) { ModifierEffectifParGroupeDesMatieres(suivantes, valeur); });
 }
 
 bool AppliquerElevesParStructure(double effectifClasse, double effectifReduit)

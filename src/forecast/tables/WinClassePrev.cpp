@@ -58,14 +58,8 @@ constexpr ControleReference ReferencesClassePrev[] = {
 void InscrireCascadesClassesPrev()
 {
     // A level deleted leaves its classes without level; a class of a level uses it.
-    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::ClassesPrev, [](uint32_t niveau) {
-        PourChaqueClassePrevDuNiveau(niveau, [] {
-            EffacerNiveauClassePrevCourante();
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::ClassesPrev,
-                             [](uint32_t niveau) { return PourChaqueClassePrevDuNiveau(niveau, [] { return true; }); });
+    InscrireRelationsDe(TableNiveau, RangSuppressionNiveau::ClassesPrev, BitUtilisationNiveau::ClassesPrev,
+                        PourChaqueClassePrevDuNiveau, [] { return EffacerNiveauClassePrevCourante(), false; });
 }
 
 } // namespace
@@ -141,8 +135,7 @@ bool PourChaqueClassePrev(int32_t index, const std::function<bool()>& routine)
 
 bool PourChaqueClassePrevDuNiveau(uint32_t niveau, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(TableClassePrev, 0, [niveau](const void* a) { return ClassePrevDe(a).Niveau == niveau; },
-                            routine);
+    return ParcourirValeurSansIndex(TableClassePrev, CpNiveau, niveau, routine);
 }
 
 bool PourChaqueClassePrevDuNiveauCourant(const std::function<bool()>& routine)

@@ -184,23 +184,11 @@ void InscrireCrochetsDesTablesMEF()
         return TracerMEF(mef, champs, "", indentation, recursif, idents);
     };
     // A MEF leaves its students without MEF; a student holding it uses it.
-    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::Eleves, [](uint32_t mef) {
-        ParcourirElevesDeMEF(mef, [] {
-            ModifierMEFEleveCourant(0);
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::Eleves,
-                             [](uint32_t mef) { return ParcourirElevesDeMEF(mef, [] { return true; }); });
+    InscrireRelationsDe(TableMEF, RangSuppressionMEF::Eleves, BitUtilisationMEF::Eleves, ParcourirElevesDeMEF,
+                        [] { return ModifierMEFEleveCourant(0), false; });
     // A level deleted leaves its MEF without level; a MEF of a level uses it.
-    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::MEF, [](uint32_t niveau) {
-        PourChaqueMEFDuNiveau(niveau, [] {
-            EffacerNiveauMEFCourant();
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::MEF,
-                             [](uint32_t niveau) { return PourChaqueMEFDuNiveau(niveau, [] { return true; }); });
+    InscrireRelationsDe(TableNiveau, RangSuppressionNiveau::MEF, BitUtilisationNiveau::MEF, PourChaqueMEFDuNiveau,
+                        [] { return EffacerNiveauMEFCourant(), false; });
     // Bases before 8.5: each MEF without level takes the one its long label designates.
     InscrireEtapeConversion(EtapeConversion::ReparationMEF, [](const TContexteConversion&) {
         PourChaqueMEF(0, [] {

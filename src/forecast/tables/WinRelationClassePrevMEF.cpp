@@ -59,11 +59,8 @@ constexpr ChampTrace TraceRcp[] = {
 void InscrireCascadesRcp()
 {
     // A MEF's ties go with it; a tied MEF is used.
-    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsClassesPrev, [](uint32_t mef) {
-        PourChaqueRelationClassePrevMEFDuMEF(mef, SupprimerRelationClassePrevMEFVisitee);
-    });
-    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::ClassesPrev,
-                             [](uint32_t mef) { return PourChaqueRelationClassePrevMEFDuMEF(mef, [] { return true; }); });
+    InscrireRelationsDe(TableMEF, RangSuppressionMEF::RelationsClassesPrev, BitUtilisationMEF::ClassesPrev,
+                        PourChaqueRelationClassePrevMEFDuMEF, SupprimerRelationClassePrevMEFVisitee);
     // A class's ties go before its services.
     InscrireEtapeSuppression(TableClassePrev, RangSuppressionClassePrev::RelationsMEF, [](uint32_t classe) {
         PourChaqueRelationClassePrevMEFDeLaClassePrev(classe, SupprimerRelationClassePrevMEFVisitee);
@@ -126,8 +123,8 @@ bool RelationClassePrevMEFCouranteDuMEF(uint32_t mef)
 
 bool PourChaqueRelationClassePrevMEFDeLaClassePrev(uint32_t classePrev, const std::function<bool()>& routine)
 {
-    return classePrev != 0 && ParcourirValeurAvecLien(TableRelationClassePrevMEF, IndexRcpParClasse, RcpClasse,
-                                                      classePrev, RcpMEF, TableMEF, routine);
+    return ParcourirAutresBouts(TableRelationClassePrevMEF, IndexRcpParClasse, RcpClasse, classePrev, RcpMEF, TableMEF,
+                                routine);
 }
 
 bool PourChaqueRelationClassePrevMEFDeLaClassePrevCourante(const std::function<bool()>& routine)
@@ -137,8 +134,8 @@ bool PourChaqueRelationClassePrevMEFDeLaClassePrevCourante(const std::function<b
 
 bool PourChaqueRelationClassePrevMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    return mef != 0 && ParcourirValeurAvecLien(TableRelationClassePrevMEF, IndexRcpParMEF, RcpMEF, mef, RcpClasse,
-                                               TableClassePrev, routine);
+    return ParcourirAutresBouts(TableRelationClassePrevMEF, IndexRcpParMEF, RcpMEF, mef, RcpClasse, TableClassePrev,
+                                routine);
 }
 
 bool PourChaqueRelationClassePrevMEFDuMEFCourant(const std::function<bool()>& routine)

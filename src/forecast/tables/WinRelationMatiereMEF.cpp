@@ -294,48 +294,19 @@ bool PourChaqueRelationDeTete(uint32_t tete, const std::function<bool()>& routin
 
 void InscrireCascadesRelations()
 {
-    const auto parMEF = [](uint32_t mef) { return PourChaqueRelationMatiereMEFDuMEF(mef, [] { return true; }); };
-    InscrireSondeUtilisation(TableMEF, BitUtilisationMEF::RelationsMatieres, parMEF);
-    InscrireEtapeSuppression(TableMEF, RangSuppressionMEF::RelationsMatieres, [](uint32_t mef) {
-        PourChaqueRelationMatiereMEFDuMEF(mef, [] {
-            SupprimerRelationMatiereMEFCourante(true);
-            return false;
-        });
-    });
-    InscrireSondeUtilisation(TableMatiere, BitUtilisationMatiere::RelationMatiereMEF, [](uint32_t matiere) {
-        return PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [] { return true; });
-    });
-    InscrireEtapeSuppression(TableMatiere, RangSuppressionMatiere::RelationMatiereMEF, [](uint32_t matiere) {
-        PourChaqueRelationMatiereMEFDeLaMatiere(matiere, [] {
-            SupprimerRelationMatiereMEFCourante(true);
-            return false;
-        });
-    });
-    const auto deLaDiscipline = [](uint32_t discipline, const std::function<bool()>& routine) {
-        return ParcourirRetenus(TableRelationMatiereMEF, 0,
-                                [discipline](const void* a) { return RelDe(a).Discipline == discipline; }, routine);
-    };
-    InscrireSondeUtilisation(TableDiscipline, BitUtilisationDiscipline::RelationsMatiereMEF,
-                             [deLaDiscipline](uint32_t d) { return deLaDiscipline(d, [] { return true; }); });
-    InscrireEtapeSuppression(TableDiscipline, RangSuppressionDiscipline::RelationsMatiereMEF,
-                             [deLaDiscipline](uint32_t d) {
-                                 deLaDiscipline(d, [] {
-                                     ModifierDisciplineRelationCourante(DisciplineSansNom());
-                                     return false;
-                                 });
-                             });
-    const auto deLaPonderation = [](uint32_t p, const std::function<bool()>& routine) {
-        return ParcourirRetenus(TableRelationMatiereMEF, 0, [p](const void* a) { return RelDe(a).Ponderation == p; },
-                                routine);
-    };
-    InscrireSondeUtilisation(TablePonderation, BitPonderationRelationMatiereMEF,
-                             [deLaPonderation](uint32_t p) { return deLaPonderation(p, [] { return true; }); });
-    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF, [deLaPonderation](uint32_t p) {
-        deLaPonderation(p, [] {
-            ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut());
-            return false;
-        });
-    });
+    // A MEF or a subject deleted takes its relations; a discipline leaves them the nameless one, a weighting the
+    // default one.
+    const auto supprimer = [] { return SupprimerRelationMatiereMEFCourante(true), false; };
+    InscrireRelationsDe(TableMEF, RangSuppressionMEF::RelationsMatieres, BitUtilisationMEF::RelationsMatieres,
+                        PourChaqueRelationMatiereMEFDuMEF, supprimer);
+    InscrireRelationsDe(TableMatiere, RangSuppressionMatiere::RelationMatiereMEF,
+                        BitUtilisationMatiere::RelationMatiereMEF, PourChaqueRelationMatiereMEFDeLaMatiere, supprimer);
+    InscrireRelationsDe(TableDiscipline, RangSuppressionDiscipline::RelationsMatiereMEF,
+                        BitUtilisationDiscipline::RelationsMatiereMEF, PourChaqueRelationMatiereMEFDeLaDiscipline,
+                        [] { return ModifierDisciplineRelationCourante(DisciplineSansNom()), false; });
+    InscrireRelationsDe(TablePonderation, RangSuppressionPonderationRelationsMatiereMEF,
+                        BitPonderationRelationMatiereMEF, PourChaqueRelationMatiereMEFDeLaPonderation,
+                        [] { return ModifierPonderationRelationMatiereMEFCourante(PonderationParDefaut()), false; });
 }
 
 void InscrireCrochetsRelations()
@@ -488,14 +459,14 @@ bool RelationCouranteMere()
 
 bool PourChaqueRelationMatiereMEFDuMEF(uint32_t mef, const std::function<bool()>& routine)
 {
-    return mef != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParTriplet, RelMEF, mef, RelMatiere,
-                                               TableMatiere, routine);
+    return ParcourirAutresBouts(TableRelationMatiereMEF, IndexParTriplet, RelMEF, mef, RelMatiere, TableMatiere,
+                                routine);
 }
 
 bool PourChaqueRelationMatiereMEFDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine)
 {
-    return matiere != 0 && ParcourirValeurAvecLien(TableRelationMatiereMEF, IndexParMatiereMEF, RelMatiere, matiere,
-                                                   RelMEF, TableMEF, routine);
+    return ParcourirAutresBouts(TableRelationMatiereMEF, IndexParMatiereMEF, RelMatiere, matiere, RelMEF, TableMEF,
+                                routine);
 }
 
 // ---- Changes ------------------------------------------------------------------------------------
@@ -908,16 +879,12 @@ bool PourChaqueRelationMatiereMEF(int32_t index, const std::function<bool()>& ro
 
 bool PourChaqueRelationMatiereMEFDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(
-        TableRelationMatiereMEF, 0, [ponderation](const void* a) { return RelDe(a).Ponderation == ponderation; },
-        routine);
+    return ParcourirValeurSansIndex(TableRelationMatiereMEF, RelPonderation, ponderation, routine);
 }
 
 bool PourChaqueRelationMatiereMEFDeLaDiscipline(uint32_t discipline, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(
-        TableRelationMatiereMEF, 0, [discipline](const void* a) { return RelDe(a).Discipline == discipline; },
-        routine);
+    return ParcourirValeurSansIndex(TableRelationMatiereMEF, RelDiscipline, discipline, routine);
 }
 
 bool PourChaqueFilleEtRelationCourante(bool filles, const std::function<bool()>& routine)

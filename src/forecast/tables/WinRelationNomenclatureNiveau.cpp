@@ -65,16 +65,12 @@ std::string TraceNumeroRnn() { return TracerRelationNomenclatureNiveauCourante(1
 
 void InscrireCascadesRnn()
 {
-    InscrireSondeUtilisation(TableNiveau, BitUtilisationNiveau::RelationsNomenclature,
-                             [](uint32_t n) { return PourChaqueRelationDuNiveau(n, [] { return true; }); });
-    InscrireEtapeSuppression(TableNiveau, RangSuppressionNiveau::RelationsNomenclature, [](uint32_t n) {
-        PourChaqueRelationDuNiveau(n, [] { return SupprimerRelationNomenclatureNiveau(true), false; });
-    });
-    InscrireSondeUtilisation(TablePonderation, BitPonderationNomenclatureNiveau,
-                             [](uint32_t p) { return PourChaqueRelationDeLaPonderation(p, [] { return true; }); });
-    InscrireEtapeSuppression(TablePonderation, RangSuppressionPonderationNomenclaturesNiveaux, [](uint32_t p) {
-        PourChaqueRelationDeLaPonderation(p, [] { return ReinitialiserPonderationRelationNomenclatureNiveau(), false; });
-    });
+    InscrireRelationsDe(TableNiveau, RangSuppressionNiveau::RelationsNomenclature,
+                        BitUtilisationNiveau::RelationsNomenclature, PourChaqueRelationDuNiveau,
+                        [] { return SupprimerRelationNomenclatureNiveau(true), false; });
+    InscrireRelationsDe(TablePonderation, RangSuppressionPonderationNomenclaturesNiveaux,
+                        BitPonderationNomenclatureNiveau, PourChaqueRelationDeLaPonderation,
+                        [] { return ReinitialiserPonderationRelationNomenclatureNiveau(), false; });
 }
 
 } // namespace
@@ -111,12 +107,8 @@ void ViderRelationNomenclatureNiveauCourante()
 
 bool ChercherRelationNomenclatureNiveau(uint32_t nomenclature, uint32_t niveau)
 {
-    return ChercherCle<TRnn>(TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NomenclatureNiveau,
-                             [&](TRnn& r) {
-                                 std::memset(&r, 0, sizeof r);
-                                 r.Nomenclature = nomenclature;
-                                 r.Niveau = niveau;
-                             });
+    return ChercherPaire(TableRelationNomenclatureNiveau, IndexRelationNomenclatureNiveau::NomenclatureNiveau,
+                         RnnNomenclature, nomenclature, RnnNiveau, niveau);
 }
 
 bool AjouterRelationNomenclatureNiveauCourante() { return AjouterCourant(TableRelationNomenclatureNiveau); }
@@ -165,8 +157,7 @@ bool PourChaqueRelationDuNiveauCourant(const std::function<bool()>& routine)
 
 bool PourChaqueRelationDeLaPonderation(uint32_t ponderation, const std::function<bool()>& routine)
 {
-    return ParcourirRetenus(TableRelationNomenclatureNiveau, 0,
-                            [ponderation](const void* a) { return Lire32(a, RnnPonderation) == ponderation; }, routine);
+    return ParcourirValeurSansIndex(TableRelationNomenclatureNiveau, RnnPonderation, ponderation, routine);
 }
 
 bool PourChaqueRelationDeLaPonderationCourante(const std::function<bool()>& routine)

@@ -156,11 +156,7 @@ bool SupprimerRelationProfAHECourante() { return SupprimerCourant(TableRelationP
 
 bool SupprimerRelationsProfAHE(TListeCardinaux& liste)
 {
-    if (liste.Nombre == 0)
-        return true;
-    return RunDataChange(Code(TableRelationProfAHE, 3, 0x01), [&] {
-        return PourChaqueDuTableau(TableRelationProfAHE, liste, [] { return SupprimerRelationProfAHECourante(); });
-    });
+    return SupprimerDeLaListe(TableRelationProfAHE, liste, [] { return SupprimerRelationProfAHECourante(); });
 }
 
 bool ChercherRelationProfAHE(uint32_t ahe, uint32_t professeur)
@@ -195,8 +191,8 @@ bool PourChaqueProfesseurDAHE(uint32_t ahe, const std::function<bool()>& routine
     if (!profs)
         return false;
     XiPositionGuard garde(profs);
-    return ParcourirRetenus(TableRelationProfAHE, 0, [ahe](const void* a) { return Lire32(a, RpaAHE) == ahe; },
-                            [&] { return XiLireArticle(profs, RpaCourante()->Professeur) && routine(); });
+    return ParcourirValeurSansIndex(TableRelationProfAHE, RpaAHE, ahe,
+                          [&] { return XiLireArticle(profs, RpaCourante()->Professeur) && routine(); });
 }
 
 bool PourChaqueProfesseurDeLAHECourante(const std::function<bool()>& routine)

@@ -58,9 +58,7 @@ using namespace profs_incompatibles;
 // A pair present in the destination is matched, not added.
 constinit const Table TableRelationProfsIncompatibles =
     TablePrevision<TRelationProfsIncompatibles, "RelationProfsIncompatibles", "la relationProfsIncompatibles",
-                   0>::DecrirePaires(
-        0x2D, LiensPaires::IndexPaire, LiensPaires::DispositionsPaire, LiensPaires::TraceBouts, LiensPaires::References,
-        CP1, 3, {.verifierCourant = VerifierRelationProfsIncompatiblesCourante});
+                   0>::DecrireLiens<LiensPaires>(0x2D, {.verifierCourant = VerifierRelationProfsIncompatiblesCourante});
 
 void InscrireTableRelationProfsIncompatibles()
 {

@@ -170,8 +170,8 @@ bool ChercherMereDeRelationCourante() { return ChercherMereDeRelation(RelationMa
 
 bool PourChaqueFilleDeRelation(uint32_t mere, const std::function<bool()>& routine)
 {
-    return mere != 0 && ParcourirValeurAvecLien(TableRelationRelationsMatiereMEF, IndexMereFilleParMere, MMere, mere,
-                                                MFille, TableRelationMatiereMEF, routine);
+    return ParcourirAutresBouts(TableRelationRelationsMatiereMEF, IndexMereFilleParMere, MMere, mere, MFille,
+                                TableRelationMatiereMEF, routine);
 }
 
 bool PourChaqueFilleDeRelationCourante(const std::function<bool()>& routine)
