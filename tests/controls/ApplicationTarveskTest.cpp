@@ -9,6 +9,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
 
 #include <algorithm>
 #include <stdexcept>
@@ -133,6 +134,38 @@ TEST(ApplicationTarvesk, AnIdleEventThatPostsDoesNotKeepTheLoopBusy)
     EXPECT_LE(trace.Inactivites(), reveils + 2);
     EXPECT_EQ(trace.Evenements(), trace.Inactivites()) << "ce qu'elle poste est traité";
     EXPECT_LE(tours, 4 * (reveils + 1));
+}
+
+// A click that comes while the idle event runs (the menus worked out after the pointer moved onto a display's
+// button) is handled after it: the idle event follows it too, so that the menus take the display it chose,
+// before anything else wakes the loop (here a timer 300 ms later).
+TEST(ApplicationTarvesk, InputHandledAfterTheIdleEventGetsAnIdleEventOfItsOwn)
+{
+    TApplicationTarvesk application;
+    std::vector<int> trace; // 0 an idle event, 1 the click, 2 the timer
+    class Cible : public QObject {
+    public:
+        explicit Cible(std::vector<int>& t) : Trace(t) {}
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease)
+                Trace.push_back(1);
+            return QObject::event(e);
+        }
+        std::vector<int>& Trace;
+    } cible(trace);
+    application.SurInactivite = [&](TApplicationTarvesk&) {
+        if (trace.empty())
+            QCoreApplication::postEvent(&cible, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        trace.push_back(0);
+    };
+    QTimer::singleShot(300, [&] { trace.push_back(2); });
+    QElapsedTimer chrono;
+    chrono.start();
+    while (std::find(trace.begin(), trace.end(), 2) == trace.end() && chrono.elapsed() < 5000)
+        TourDeBoucle(application);
+    EXPECT_EQ(trace, (std::vector<int>{0, 1, 0, 2}));
 }
 
 TEST(ApplicationTarvesk, AnExceptionOfTheIdleEventIsShownOnceAndTheLoopGoesOn)

@@ -79,6 +79,38 @@ bool IntercepterFinDeSession(int typeEvenement)
     return typeEvenement == QEvent::Quit;
 }
 
+// ---- the input that the idle event must follow ----
+
+// Watches what the loop hands out for input from outside: the user's buttons, keys and wheel, drops and
+// sockets. What the idle event posts itself (paints, layouts, releases, its own events) is not input.
+class TGuetteurEntrees : public QObject {
+public:
+    explicit TGuetteurEntrees(bool& servie) : FServie(servie) { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        switch (evenement->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
+        case QEvent::SockAct: FServie = false; break;
+        default: break;
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    bool& FServie;
+};
+
 // ---- the application object ----
 
 TApplicationTarvesk::TApplicationTarvesk()
@@ -128,6 +160,8 @@ void TApplicationTarvesk::DeclencherInactivite()
 void TourDeBoucle(TApplicationTarvesk& application)
 {
     TServicesApplication::TraiterServices();
+    if (application.FGuetteur == nullptr && QCoreApplication::instance() != nullptr)
+        application.FGuetteur = std::make_unique<TGuetteurEntrees>(application.FInactiviteServie);
     try {
         QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance();
         // Objects released outside any handler go too (no event loop of the toolkit runs here).
@@ -137,7 +171,8 @@ void TourDeBoucle(TApplicationTarvesk& application)
         // A pass that handled nothing found the queue empty: input, timers and paints come first.
         if (repartiteur->processEvents(QEventLoop::AllEvents))
             return;
-        // Once per emptying of the queue: an idle event that posts (a repaint) must not wake itself again.
+        // Once per emptying of the queue: an idle event that posts (a repaint) must not wake itself again;
+        // input handled since the last idle event asks for another.
         if (!application.FInactiviteServie) {
             application.FInactiviteServie = true;
             application.DeclencherInactivite();

@@ -61,8 +61,10 @@ public:
 private:
     friend void TourDeBoucle(TApplicationTarvesk& application);
     int32_t FDemarrages = 0;
-    // The idle event ran since the loop last waited: what it posted is handled, then the loop sleeps.
+    // The idle event ran since the loop last waited: what it posted is handled, then the loop sleeps. Input
+    // handled meanwhile (it came while the idle event ran) clears it, so that the idle event follows it too.
     bool FInactiviteServie = false;
+    std::unique_ptr<class TGuetteurEntrees> FGuetteur;
     std::unique_ptr<class TInterceptionFinDeSession> FFinDeSession;
     std::unique_ptr<class TPiloteMinuteries> FPilote;
 };

@@ -290,7 +290,8 @@ void TFicheListeClassePrev::EcrireSelection(const TListeCardinaux&)
     for (uint32_t c : FModele.Selection)
         if (const uint32_t position = FModele.LigneDeClasse(c))
             FListe->SelectionnerLigne(position);
-    FListe->Liste()->update();
+    // The rows are drawn on the viewport: a change made from an entry (the MEF chosen on the creation row) shows.
+    FListe->Liste()->viewport()->update();
 }
 
 void TFicheListeClassePrev::ListeClassePrevSurSelection()

@@ -293,9 +293,18 @@ TFicheSelectionMefClassePrev::TFicheSelectionMefClassePrev(const std::vector<uin
                              [this](TVokStringList* liste, int32_t, int32_t ligne, TypeToucheDeValidation&,
                                     bool& continuer) {
                                  continuer = false;
-                                 BasculerLigne(ligne - liste->FixedRows() + 1);
+                                 // The press of a double click already ticked the row (below).
+                                 if (!EtatTouchesListe.DoubleClic)
+                                     BasculerLigne(ligne - liste->FixedRows() + 1);
                              },
                              std::string());
+    // A click on a MEF ticks or unticks it.
+    ListeMef->OnMouseDown = [this](QObject*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int32_t x, int32_t y) {
+        TVokStringList* liste = ListeMef->Liste();
+        const TListCoord c = liste->CelluleAuPoint(x, y);
+        if (bouton == Qt::LeftButton && c.X >= 0 && c.Y >= liste->FixedRows() && liste->ColonneVisible(c.X + 1) == 1)
+            BasculerLigne(c.Y - liste->FixedRows() + 1);
+    };
     if (!annee)
         ListeMef->AjouterColonne("ColEffectif", 70, titre, nullptr, celluleEffectif, nullptr,
                                  TraduireCle("FicSelectionMefClassePrevHintColEff"));

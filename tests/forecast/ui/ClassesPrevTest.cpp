@@ -6,6 +6,7 @@
 #include "controls/buttons/QxSkinBouton.h"
 #include "controls/lists/QxSkinListe.h"
 #include "controls/lists/VokStringList.h"
+#include "controls/edits/Saisies.h"
 #include "datafile/CadreTables.h"
 #include "datafile/Xi.h"
 #include "forecast/tables/WinClassePrev.h"
@@ -24,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QRegion>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTextBrowser>
@@ -345,6 +349,61 @@ TEST_F(ClassesPrevTest, TheExplanationShowsUnderTwoClassesAndTheSortColumnComesB
     EXPECT_FALSE(fiche->Infos()->isVisible());
     EXPECT_EQ(fiche->Liste()->ColonneDeTri(1), "ColNiveau");
     EXPECT_EQ(InfosAffichageClassePrev().Tri, TriClassesPrev::Niveau);
+}
+
+// A class typed on the creation row, then its MEF chosen by one click in the choice that the entry opens: the
+// list draws the class's row again with its MEF, without waiting for another change.
+TEST_F(ClassesPrevTest, TheMefChosenOnTheCreationRowShowsInTheList)
+{
+    const uint32_t a = Mef("A");
+    Classe("3A");
+    Ouvrir();
+    TVokStringList& liste = *fiche->Liste()->Liste();
+    // What the viewport draws once the choice is validated.
+    class Peintures : public QObject {
+    public:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (Actif && e->type() == QEvent::Paint)
+                Region += static_cast<QPaintEvent*>(e)->region();
+            return QObject::eventFilter(o, e);
+        }
+        bool Actif = false;
+        QRegion Region;
+    } peintures;
+    liste.viewport()->installEventFilter(&peintures);
+    QTimer::singleShot(0, [] {
+        if (QWidget* champ = ChampTexteOuvert()) {
+            QTest::keyClicks(champ, "3B");
+            QTest::keyClick(champ, Qt::Key_Return);
+        }
+    });
+    uint32_t classe = 0;
+    const int n = vok::test::RepondreAuxModales([&] { liste.OuvrirLigneCreation(); }, [&](QWidget& modale) {
+        auto* f = dynamic_cast<TFicheSelectionMefClassePrev*>(&modale);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->Mefs.ClassesDonnees().size(), 1u);
+        classe = f->Mefs.ClassesDonnees()[0];
+        TVokStringList& l = *f->ListeMef->Liste();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::NoModifier, l.RectangleCellule(0, l.FixedRows()).center());
+        peintures.Actif = true;
+        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+    });
+    QApplication::processEvents();
+    liste.viewport()->removeEventFilter(&peintures);
+    EXPECT_EQ(n, 1);
+    ASSERT_NE(classe, 0u);
+    EXPECT_EQ(NomClassePrev(classe), "3B");
+    EXPECT_TRUE(ChercherRelationClassePrevMEF(classe, a));
+    const uint32_t position = InfosAffichageClassePrev().LigneDeClasse(classe);
+    ASSERT_NE(position, 0u);
+    int32_t colonne = -1;
+    for (int32_t p = 1; p <= fiche->Liste()->NombreColonnes(); ++p)
+        if (fiche->Liste()->NomColonneVisible(p) == "ColMef")
+            colonne = p - 1 + liste.FixedCols();
+    ASSERT_GE(colonne, 0);
+    const QRect cellule = liste.RectangleCellule(colonne, static_cast<int32_t>(position) + liste.FixedRows() - 1);
+    EXPECT_TRUE(peintures.Region.contains(cellule)) << "la ligne de la classe n'est pas redessinée";
 }
 
 // The Edit menu's command opens the dialog on the list's selection; ticking a MEF and validating ties it.

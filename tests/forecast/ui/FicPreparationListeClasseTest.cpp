@@ -2,6 +2,9 @@
 
 #include "forecast/preparation/WinAffPreparationAlignement.h"
 #include "forecast/structures/WinStructureClassePrev.h"
+#include "forecast/services/WinRelationClasseMEF.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/ui/FicSelectionMefClassePrev.h"
 
 #include "controls/lists/FormAffichageVOK.h"
 #include "controls/lists/QxSkinListe.h"
@@ -19,12 +22,17 @@
 #include "settings/InfosBase.h"
 #include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
+#include "support/ui/Fenetres.h"
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -139,6 +147,70 @@ TEST_F(FicPreparationListeClasseTest, TheRecoveryShowsWithForecastClassesAndTell
     fiche->BtnRecupereClassesPrevClick();
     EXPECT_EQ(boite.Nombre(), 1u);
     EXPECT_EQ(InfosBase().ConfigurationStructure.DateDerniereRecuperation, date);
+}
+
+// A double click on the MEF cell of a class just made opens the MEF choice; there one click on a MEF ticks
+// it, and a double click ticks it once: validated, the class follows both.
+TEST_F(FicPreparationListeClasseTest, OneClickOnAMefOfTheChoiceTicksItForTheClass)
+{
+    ASSERT_TRUE(CreerMEF("100100", "12110", "", "6EME", true));
+    const uint32_t sixieme = MEFCourant();
+    ASSERT_TRUE(CreerMEF("101100", "01110", "", "5EME", true));
+    const uint32_t cinquieme = MEFCourant();
+    ASSERT_TRUE(CreerClasse("4B"));
+    const uint32_t classe = XiNumeroCourant(cadre::Handle(TableClasse));
+    ASSERT_TRUE(ModifierNiveauClasseCourante(niveau4, false));
+    ASSERT_TRUE(FixerClasseExtraite(classe, true));
+    Ouvrir();
+    hote.show();
+    TVokStringList& liste = *fiche->Liste()->Liste();
+    int32_t colonne = -1;
+    for (int32_t p = 1; p <= fiche->Liste()->NombreColonnes(); ++p)
+        if (fiche->Liste()->NomColonneVisible(p) == "ColClasseMEF")
+            colonne = p - 1 + liste.FixedCols();
+    ASSERT_GE(colonne, 0);
+    fiche->Liste()->CliquerLigne(static_cast<uint32_t>(Ligne(classe) - liste.FixedRows() + 1));
+    const QPoint cellule = liste.RectangleCellule(colonne, Ligne(classe)).center();
+    const auto centre = [](TFicheSelectionMefClassePrev& f, uint32_t mef) {
+        TVokStringList& l = *f.ListeMef->Liste();
+        for (size_t i = 0; i < f.Mefs.Lignes().size(); ++i)
+            if (f.Mefs.Lignes()[i].Mef == mef)
+                return l.RectangleCellule(0, static_cast<int32_t>(i) + l.FixedRows()).center();
+        ADD_FAILURE() << "no row for MEF " << mef;
+        return QPoint();
+    };
+    // As the window system hands a double click out: its second press comes as the double click alone.
+    const auto doubleClic = [](QWidget* cible, QPoint point) {
+        QTest::mouseClick(cible, Qt::LeftButton, Qt::NoModifier, point);
+        QMouseEvent double_(QEvent::MouseButtonDblClick, point, cible->mapToGlobal(point), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cible, &double_);
+        QTest::mouseRelease(cible, Qt::LeftButton, Qt::NoModifier, point);
+    };
+    bool cochees = false;
+    int choix = 0;
+    vok::test::RepondreAuxModales(
+        [&] { doubleClic(liste.viewport(), cellule); },
+        [&](QWidget& modale) {
+            auto* f = dynamic_cast<TFicheSelectionMefClassePrev*>(&modale);
+            ASSERT_NE(f, nullptr);
+            // The entry goes on to the next classes' MEF: left alone.
+            if (f->Mefs.ClassesDonnees() != std::vector<uint32_t>{classe}) {
+                QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+                return;
+            }
+            ++choix;
+            QWidget* zone = f->ListeMef->Liste()->viewport();
+            QTest::mouseClick(zone, Qt::LeftButton, Qt::NoModifier, centre(*f, sixieme));
+            doubleClic(zone, centre(*f, cinquieme));
+            cochees = std::all_of(f->Mefs.Lignes().begin(), f->Mefs.Lignes().end(),
+                                  [&](const TLigneMefClassesPrev& l) { return l.Choisi() == (l.Mef == sixieme || l.Mef == cinquieme); });
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+    EXPECT_EQ(choix, 1);
+    EXPECT_TRUE(cochees);
+    EXPECT_TRUE(ChercherRelationClasseMEF(classe, sixieme));
+    EXPECT_TRUE(ChercherRelationClasseMEF(classe, cinquieme));
 }
 
 TEST_F(FicPreparationListeClasseTest, TheListClassIsEntered)
