@@ -354,25 +354,6 @@ TEST_F(LiensGEPTest, ATeacherTakesAGEPTeacherFromAnother)
     EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), 0u);
     EXPECT_FALSE(traite(p));
 
-    // The command through the selector, which the test answers for the window: a choice, a cancel, "none".
-    struct Reponse {
-        bool Confirme;
-        uint32_t Choisi;
-    };
-    Reponse reponse{true, p1};
-    Installer(CrochetsDesSelecteursGEP().ChoisirRessourceGEP, [&](uint8_t selecteur, uint32_t, uint32_t& choisi) {
-        EXPECT_EQ(selecteur, SelecteurGEP::Professeur);
-        choisi = reponse.Choisi;
-        return reponse.Confirme;
-    });
-    EXPECT_TRUE(CorrespondanceProfesseur(e, t));
-    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p1);
-    reponse = {false, 0};
-    EXPECT_FALSE(CorrespondanceProfesseur(e, t));
-    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), p1) << "cancelled: nothing changes";
-    reponse = {true, 0};
-    EXPECT_TRUE(CorrespondanceProfesseur(e, t));
-    EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), 0u) << "none: the correspondence goes";
 }
 
 TEST_F(LiensGEPTest, AClassTakingADivisionStripsTheClassThatHeldIt)
@@ -633,47 +614,6 @@ TEST_F(GroupesGEPTest, AGEPGroupHeldByAnotherGroupIsTakenOnlyAfterTheQuestions)
         EXPECT_EQ(GroupeGEPDuGroupe(premier), c.Pris ? 0u : g) << c.Nom;
         EXPECT_TRUE(messages.Contient(TraduireCle("WinGepVoulezVousFusionner"))) << c.Nom;
     }
-}
-
-TEST_F(LiensGEPTest, ASubjectIsMadeOrRewrittenFromAGEPSubjectWithoutEquivalent)
-{
-    const uint32_t e = EtablissementCourant();
-    ASSERT_TRUE(cadre::Chercher(TableMatiereGEP, matiereGEP));
-    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(e));
-    InitialiserMatiereGEP();
-    FixerMatiereGEPCourante("7", "LAT", "LATIN", "");
-    ASSERT_TRUE(AjouterMatiereGEP());
-    const uint32_t latinGEP = Numero(TableMatiereGEP);
-    ASSERT_TRUE(ModifierEtablissementDeMatiereGEP(e));
-    uint32_t choix = latinGEP;
-    // Stands for the window of the selector, which the core test has not.
-    Installer(CrochetsDesSelecteursGEP().ChoisirMatiereGEPSansEquivalent, [&](uint32_t, uint32_t& choisi) {
-        choisi = choix;
-        return choisi != 0;
-    });
-    vok::test::MessagesEnregistres messages;
-    uint32_t matiere = 0;
-    ASSERT_TRUE(AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere));
-    ASSERT_NE(matiere, 0u);
-    EXPECT_EQ(CodeMatiere(matiere), "LAT");
-    EXPECT_EQ(LibelleMatiere(matiere), "LATIN");
-    EXPECT_EQ(MatiereGEPAssociee(matiere, e), latinGEP);
-    EXPECT_FALSE(MatiereGEPSansEquivalent(latinGEP));
-    // Rewriting another subject from the remaining GEP subject (label empty: its code's subject "MAT").
-    ASSERT_TRUE(CreerMatiere("X", "Autre"));
-    const uint32_t autre = Numero(TableMatiere);
-    MettreEnCorrespondanceMatiere(e, autre, latinGEP);
-    choix = matiereGEP;
-    uint32_t reecrite = 0;
-    ASSERT_TRUE(AjouterOuRemplacerMatiereDepuisGEP(false, e, autre, reecrite));
-    EXPECT_EQ(reecrite, autre);
-    EXPECT_EQ(CodeMatiere(autre), "MAT");
-    EXPECT_EQ(MatiereGEPAssociee(autre, e), matiereGEP) << "its old GEP relations go";
-    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(autre, latinGEP));
-    // Nothing left without equivalent: said, nothing chosen.
-    messages.Effacer();
-    EXPECT_FALSE(AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere));
-    EXPECT_TRUE(messages.Contient("GEP"));
 }
 
 } // namespace test_liens_gep

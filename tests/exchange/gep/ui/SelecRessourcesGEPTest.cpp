@@ -9,17 +9,21 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
+#include "exchange/gep/tables/WinProfesseurGEP.h"
+#include "exchange/gep/tables/WinRelationProfesseurProfesseurGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeDivisionGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "model/records/Classes.h"
 #include "model/records/Groupes.h"
 #include "model/records/PartiesDeClasse.h"
+#include "model/records/Professeurs.h"
 #include "model/records/Partitions.h"
 #include "model/records/RelationsGroupeComposante.h"
 #include "model/records/WinDivisionGEP.h"
 #include "model/records/WinEtablissement.h"
 #include "model/records/WinGroupeGEP.h"
 #include "model/records/WinMatiere.h"
+#include "support/MessagesEnregistres.h"
 #include "support/TablesDeTest.h"
 #include "support/ui/Fenetres.h"
 
@@ -27,6 +31,7 @@
 
 #include <QtTest/QTest>
 
+#include <string>
 #include <vector>
 
 namespace test_selec_ressources_gep {
@@ -72,6 +77,28 @@ protected:
         return t;
     }
     static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+    // The selector's row whose text holds `texte` clicked (the first row, "none", for an empty text), then
+    // validated or closed.
+    static void Repondre(QWidget& modale, const std::string& texte, bool valider)
+    {
+        auto* s = qobject_cast<TQxSelec*>(&modale);
+        ASSERT_NE(s, nullptr);
+        int32_t ligne = texte.empty() ? 0 : -1;
+        for (int32_t l = 0; ligne < 0 && l < s->NombreLignes(); ++l)
+            for (int32_t c = 0; c < int32_t(s->LargeursColonnes().size()); ++c) {
+                TCelluleSelec cellule;
+                s->TexteCellule(c, l, false, cellule);
+                if (cellule.Texte.find(texte) != std::string::npos) {
+                    ligne = l;
+                    break;
+                }
+            }
+        ASSERT_GE(ligne, 0) << texte;
+        TVokStringList* liste = s->ListeChoix->Liste();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          liste->RectangleCellule(1, liste->FixedRows() + ligne).center());
+        Cliquer(valider ? s->BoutonValider : s->BoutonFermer);
+    }
     uint32_t e = 0;
 };
 
@@ -198,6 +225,77 @@ TEST_F(SelecRessourcesGEPTest, TheModalSelectorAnswersNoneOrCancel)
         EXPECT_EQ(reponse, c.Attendu) << c.Nom;
         EXPECT_EQ(choisi, 0u) << c.Nom;
     }
+}
+
+// The teacher's correspondence command goes through the teachers' selector: a choice, a cancel, "none".
+TEST_F(SelecRessourcesGEPTest, ATeacherTakesTheGEPTeacherChosenInTheSelector)
+{
+    const auto professeurGEP = [this](const char* numero) {
+        InitialiserProfesseurGEP();
+        FixerIdentiteProfesseurGEPCourant(numero, numero, "");
+        cadre::Article<TProfesseurGEP>(TableProfesseurGEP)->Etablissement = e;
+        EXPECT_TRUE(AjouterProfesseurGEPCourant());
+        return Numero(TableProfesseurGEP);
+    };
+    professeurGEP("100");
+    const uint32_t p1 = professeurGEP("101");
+    ASSERT_TRUE(CreerProfesseur("DURAND", "ANNE"));
+    const uint32_t t = Numero(TableProfesseur);
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        bool valider, rendu;
+        uint32_t attendu;
+    };
+    for (const Cas& c : {Cas{"chosen", "101", true, true, p1}, Cas{"cancelled: nothing changes", "101", false, false, p1},
+                         Cas{"none: the correspondence goes", "", true, true, 0}}) {
+        bool rendu = !c.rendu;
+        const int repondues = vok::test::RepondreAuxModales([&] { rendu = CorrespondanceProfesseur(e, t); },
+                                                            [&](QWidget& m) { Repondre(m, c.texte, c.valider); });
+        EXPECT_EQ(repondues, 1) << c.nom;
+        EXPECT_EQ(rendu, c.rendu) << c.nom;
+        EXPECT_EQ(ProfesseurGEPDuProfesseur(t, e), c.attendu) << c.nom;
+    }
+}
+
+// A subject is made, or another rewritten, from the GEP subject chosen among those without equivalent.
+TEST_F(SelecRessourcesGEPTest, ASubjectIsMadeOrRewrittenFromAGEPSubjectWithoutEquivalent)
+{
+    const uint32_t matiereGEP = MatiereGEP("MAT", "", e);
+    InitialiserMatiereGEP();
+    FixerMatiereGEPCourante("7", "LAT", "LATIN", "");
+    cadre::Article<TMatiereGEP>(TableMatiereGEP)->Etablissement = e;
+    ASSERT_TRUE(AjouterMatiereGEP());
+    const uint32_t latinGEP = Numero(TableMatiereGEP);
+    vok::test::MessagesEnregistres messages;
+    uint32_t matiere = 0;
+    bool fait = false;
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere); },
+                                            [](QWidget& m) { Repondre(m, "LATIN", true); }),
+              1);
+    ASSERT_TRUE(fait);
+    ASSERT_NE(matiere, 0u);
+    EXPECT_EQ(CodeMatiere(matiere), "LAT");
+    EXPECT_EQ(LibelleMatiere(matiere), "LATIN");
+    EXPECT_EQ(MatiereGEPAssociee(matiere, e), latinGEP);
+    EXPECT_FALSE(MatiereGEPSansEquivalent(latinGEP));
+    // Rewriting another subject from the remaining GEP subject (label empty: its code's subject "MAT").
+    ASSERT_TRUE(CreerMatiere("X", "Autre"));
+    const uint32_t autre = Numero(TableMatiere);
+    MettreEnCorrespondanceMatiere(e, autre, latinGEP);
+    uint32_t reecrite = 0;
+    EXPECT_EQ(vok::test::RepondreAuxModales([&] { fait = AjouterOuRemplacerMatiereDepuisGEP(false, e, autre, reecrite); },
+                                            [](QWidget& m) { Repondre(m, "MAT", true); }),
+              1);
+    ASSERT_TRUE(fait);
+    EXPECT_EQ(reecrite, autre);
+    EXPECT_EQ(CodeMatiere(autre), "MAT");
+    EXPECT_EQ(MatiereGEPAssociee(autre, e), matiereGEP) << "its old GEP relations go";
+    EXPECT_FALSE(ChercherRelationMatiereMatiereGEP(autre, latinGEP));
+    // Nothing left without equivalent: said, nothing chosen.
+    messages.Effacer();
+    EXPECT_FALSE(AjouterOuRemplacerMatiereDepuisGEP(true, e, 0, matiere));
+    EXPECT_TRUE(messages.Contient("GEP"));
 }
 
 } // namespace test_selec_ressources_gep
