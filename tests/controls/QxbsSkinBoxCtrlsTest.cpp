@@ -301,9 +301,7 @@ TEST(Dates, OnlyAFullyTypedDateIsTheFieldsDate)
     EXPECT_FALSE(edit.DateIncomplete());
 }
 
-// Left with a date not typed in full, the field holds no date and tells the window nothing: what the window was told
-// last stands, and a window reading the field sees no date, as for a field emptied.
-TEST(Dates, AFieldLeftWithAnIncompleteDateHoldsNoDateAndTellsNothing)
+TEST(Dates, AFieldLeftWithAnIncompleteDateShowsItsDateAgain)
 {
     QWidget fiche;
     auto* edit = new TQxbsSkinDateEdit(&fiche);
@@ -312,27 +310,34 @@ TEST(Dates, AFieldLeftWithAnIncompleteDateHoldsNoDateAndTellsNothing)
     fiche.show();
     fiche.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
-    edit->FixerDateSansEvenement(EncodeDate(2024, 9, 12));
+    const double date = EncodeDate(2024, 9, 12);
+    edit->FixerDateSansEvenement(date);
     int changements = 0;
     edit->OnChange = [&](QObject*) { ++changements; };
     edit->setFocus();
     edit->setCursorPosition(10);
     QTest::keyClick(edit, Qt::Key_Backspace);
     ASSERT_EQ(edit->displayText(), QStringLiteral("12/09/202 "));
-    autre->setFocus();
-    EXPECT_EQ(edit->displayText(), QStringLiteral("12/09/202 "));
     EXPECT_EQ(edit->Date(), 0);
-    EXPECT_TRUE(edit->DateIncomplete());
+    autre->setFocus();
+    EXPECT_EQ(edit->displayText(), QStringLiteral("12/09/2024"));
+    EXPECT_EQ(edit->Date(), date);
     EXPECT_EQ(changements, 0);
 
-    // Typed in full again, it is a date, told to the window.
+    // A date typed in full is kept when the field is left, and becomes the one shown again.
     edit->setFocus();
-    edit->setCursorPosition(9);
-    QTest::keyClick(edit, Qt::Key_4);
-    EXPECT_EQ(edit->Date(), EncodeDate(2024, 9, 12));
-    EXPECT_EQ(changements, 1);
-    // An emptied field holds no date and is not incomplete.
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "15");
+    EXPECT_EQ(edit->Date(), EncodeDate(2024, 9, 15));
+    EXPECT_GT(changements, 0);
+    edit->setCursorPosition(10);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    autre->setFocus();
+    EXPECT_EQ(edit->displayText(), QStringLiteral("15/09/2024"));
+    // An emptied field stays empty: it holds no date.
+    edit->setFocus();
     edit->clear();
+    autre->setFocus();
     EXPECT_EQ(edit->Date(), 0);
     EXPECT_FALSE(edit->DateIncomplete());
 }

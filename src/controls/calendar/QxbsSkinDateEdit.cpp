@@ -33,7 +33,10 @@ TQxbsSkinDateEdit::TQxbsSkinDateEdit(QWidget* parent) : TChampSkin(parent)
         setFocus();
     };
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (OnChange && Date() != 0)
+        const double date = Date();
+        if (date != 0)
+            FDerniereDate = date;
+        if (OnChange && date != 0)
             OnChange(this);
     });
 }
@@ -85,6 +88,7 @@ bool TQxbsSkinDateEdit::DateIncomplete() const
 
 void TQxbsSkinDateEdit::SetDate(double date)
 {
+    FDerniereDate = date;
     setText(date == 0 ? QString() : QString::fromStdString(DateToStr(date)));
     if (OnChange)
         OnChange(this);
@@ -127,6 +131,14 @@ void TQxbsSkinDateEdit::keyPressEvent(QKeyEvent* evenement)
         }
     }
     QLineEdit::keyPressEvent(evenement);
+}
+
+void TQxbsSkinDateEdit::focusOutEvent(QFocusEvent* evenement)
+{
+    QLineEdit::focusOutEvent(evenement);
+    // Left with a date not typed in full: the field shows again the date it holds.
+    if (evenement->reason() != Qt::PopupFocusReason && !FCalendrier->isVisible() && DateIncomplete())
+        FixerDateSansEvenement(FDerniereDate);
 }
 
 void TQxbsSkinDateEdit::resizeEvent(QResizeEvent* evenement)

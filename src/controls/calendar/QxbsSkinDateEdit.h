@@ -35,12 +35,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
+    void focusOutEvent(QFocusEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     TJoursSemaine FJoursInterdits = 0;
     double FMinDate = 0;
     double FMaxDate = 0;
+    // The last complete date the field held, shown again when it is left incomplete.
+    double FDerniereDate = 0;
     QToolButton* FBouton;
     TQxbsSkinPopupMonthCalendar* FCalendrier;
 };

@@ -59,7 +59,9 @@ TEST_F(FicheMajSMSTest, ShowsTheSchoolYear)
 }
 
 // Typed dates: those of the year close the dialog with them; a date outside the year or left incomplete, or an
-// end before the start, is refused with a message and the dialog stays open; cancel gives nothing.
+// end before the start, is refused with a message and the dialog stays open; cancel gives nothing. The field takes
+// no digit past the year's bounds, and a start left incomplete for the end field shows its date again, which is
+// the one taken.
 TEST_F(FicheMajSMSTest, TypedDatesAreCheckedAgainstTheSchoolYear)
 {
     const std::string horsAnnee = TraduireCleFormat("FicMAJSMSDateHorsAnnee", {"01/09/2026", "03/07/2027"});
@@ -68,13 +70,14 @@ TEST_F(FicheMajSMSTest, TypedDatesAreCheckedAgainstTheSchoolYear)
         const char* Fin;
         bool Accepte;
         std::string Message;
+        const char* Retenu = nullptr; // the start taken, when not the one typed
     };
     const Cas cas[] = {
         {"15/01/2027", "31/01/2027", true, ""},
         {"01/09/2026", "03/07/2027", true, ""},
-        {"31/08/2026", "31/01/2027", false, horsAnnee},
+        {"31/08/2026", "31/01/2027", true, "", "01/09/2026"},
         {"15/01/2027", "04/07/2027", false, horsAnnee},
-        {"15/01", "31/01/2027", false, horsAnnee},
+        {"15/01", "31/01/2027", true, "", "01/09/2026"},
         {"31/01/2027", "15/01/2027", false, TraduireCle("FicMAJSMSDatesInversees")},
     };
     for (const Cas& k : cas) {
@@ -95,7 +98,7 @@ TEST_F(FicheMajSMSTest, TypedDatesAreCheckedAgainstTheSchoolYear)
         EXPECT_EQ(choix.has_value(), k.Accepte);
         if (k.Accepte) {
             double d = 0, f = 0;
-            ASSERT_TRUE(TryStrToDate(k.Debut, d) && TryStrToDate(k.Fin, f));
+            ASSERT_TRUE(TryStrToDate(k.Retenu ? k.Retenu : k.Debut, d) && TryStrToDate(k.Fin, f));
             EXPECT_EQ(choix->first, d);
             EXPECT_EQ(choix->second, f);
             EXPECT_EQ(messages.Nombre(), 0u);
