@@ -88,6 +88,9 @@ TEST_F(FicheMajSMSTest, TypedDatesAreCheckedAgainstTheSchoolYear)
                                                  [&](QWidget& m) {
                                                      auto* f = qobject_cast<TFicheMajSMS*>(&m);
                                                      ASSERT_NE(f, nullptr);
+                                                     // Typed into before its window is active, a field gets its
+                                                     // focus in the middle of the typing, unlike a user's.
+                                                     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
                                                      Taper(f->ChoixDateDebut, k.Debut);
                                                      Taper(f->ChoixDateFin, k.Fin);
                                                      f->BtnTelecharger->Cliquer();
@@ -95,7 +98,7 @@ TEST_F(FicheMajSMSTest, TypedDatesAreCheckedAgainstTheSchoolYear)
                                                          f->BtnAnnuler->Cliquer();
                                                  });
         EXPECT_EQ(repondues, 1);
-        EXPECT_EQ(choix.has_value(), k.Accepte);
+        EXPECT_EQ(choix.has_value(), k.Accepte) << (messages.Nombre() ? messages.Recus[0].Texte : "");
         if (k.Accepte) {
             double d = 0, f = 0;
             ASSERT_TRUE(TryStrToDate(k.Retenu ? k.Retenu : k.Debut, d) && TryStrToDate(k.Fin, f));
