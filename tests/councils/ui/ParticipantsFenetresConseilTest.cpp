@@ -459,6 +459,8 @@ TEST_F(ParticipantsFenetresTest, TheNameAndFunctionOfANewParticipantAreTypedInTh
     liste->DimensionnerColonnes(tailles, zone);
     TVokStringList* grille = liste->Liste()->Liste();
     grille->window()->show();
+    // An entry opened before its window is active is closed by the activation's focus, unlike a user's.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grille->window()));
     const auto colonne = [&](const char* nom) { return grille->PositionVisible(grille->IndiceColonne(nom)) - 1; };
     std::vector<std::pair<int32_t, QString>> champs; // the column under each field, what is typed there
     const QString textes[] = {QStringLiteral("MARTIN"), QStringLiteral("Infirmière")};
