@@ -39,12 +39,6 @@ TLigneImpClassesPRVServices Entete(const TClasseImpServicesPrev& c, const std::s
     return l;
 }
 
-// Characters of a UTF-8 text.
-size_t Caracteres(const std::string& texte)
-{
-    return size_t(std::count_if(texte.begin(), texte.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
-}
-
 // The lines a class's header and the start of its list take: the class may start where they fit.
 constexpr uint32_t LignesDeDebut = 4;
 
@@ -77,8 +71,8 @@ std::vector<TLigneImpClassesPRVServices> ConstruireImpressionClassesPRVServices(
                 if (!s.Actif && !o.AvecServicesDesactives)
                     continue;
                 if (!s.Fils) {
-                    Lmax = std::max(Lmax, ficps::Caracteres(s.Textes[T::Matiere]));
-                    Dmax = std::max(Dmax, ficps::Caracteres(s.Textes[T::Discipline]));
+                    Lmax = std::max(Lmax, CaracteresImpPrevision(s.Textes[T::Matiere]));
+                    Dmax = std::max(Dmax, CaracteresImpPrevision(s.Textes[T::Discipline]));
                 }
                 pages.Ajouter(s);
             }
@@ -254,8 +248,8 @@ std::vector<TLigneImpClassesPRVServices> TFicheImpStructureClassesPRVServices::D
     c.Titres[T::Modalite] = c.Titres[T::Modalite].substr(0, 2);
     c.Suite = TraduireCle("WinImpConstSuite");
     // The titles line is printed too: a base without disciplines keeps its discipline title whole.
-    FLmax = ficps::Caracteres(c.Titres[T::Matiere]);
-    FDmax = ficps::Caracteres(c.Titres[T::Discipline]);
+    FLmax = CaracteresImpPrevision(c.Titres[T::Matiere]);
+    FDmax = CaracteresImpPrevision(c.Titres[T::Discipline]);
     return ConstruireImpressionClassesPRVServices(Classes(ClassesImprimees()), c, FLmax, FDmax);
 }
 

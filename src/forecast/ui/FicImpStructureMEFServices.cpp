@@ -154,8 +154,8 @@ std::vector<TLigneImpServicesMEF> ConstruireImpressionServicesMEF(const std::vec
             } else {
                 l = fimefs::Service(r, bloc, c);
                 if (!r.EstSousService) {
-                    Lmax = std::max(Lmax, l.Textes[T::Matiere].size());
-                    Dmax = std::max(Dmax, l.Textes[T::Discipline].size());
+                    Lmax = std::max(Lmax, CaracteresImpPrevision(l.Textes[T::Matiere]));
+                    Dmax = std::max(Dmax, CaracteresImpPrevision(l.Textes[T::Discipline]));
                 }
             }
             suiteDeBande = !o.UneListeParMEF && r.Matiere != 0;

@@ -19,6 +19,16 @@
 #include <utility>
 #include <vector>
 
+// Characters of a UTF-8 text: the widths of the subject and discipline columns count them, not bytes.
+inline size_t CaracteresImpPrevision(const std::string& texte)
+{
+    size_t n = 0;
+    for (const char c : texte)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 // The form's window and page title keys, its window's height, and the lines a page must hold together at the least.
 inline TParametresFicheImpListe ParametresImpPrevision(std::string cleFenetre, std::string clePage, int32_t hauteur,
                                                        uint32_t lignesMinimum = 1)

@@ -103,6 +103,13 @@ TEST_F(FicImpStructureMEFServicesTest, AListRunningOntoANewPageRepeatsItsTitlesW
     EXPECT_EQ(Lmax, 2u);
 }
 
+// The subject column is as wide as its longest subject in characters: an accent weighs no more than a letter.
+TEST_F(FicImpStructureMEFServicesTest, TheSubjectColumnCountsCharactersNotBytes)
+{
+    Lignes({Bloc("ÉÉ", 1)}, 20);
+    EXPECT_EQ(Lmax, 3u);
+}
+
 TEST_F(FicImpStructureMEFServicesTest, TheMergedListNamesTheBandItGoesOnWith)
 {
     contexte.Options.UneListeParMEF = false;
