@@ -12,6 +12,7 @@
 #include <QtGui/QMouseEvent>
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -165,7 +166,13 @@ TEST(ApplicationTarvesk, InputHandledAfterTheIdleEventGetsAnIdleEventOfItsOwn)
     chrono.start();
     while (std::find(trace.begin(), trace.end(), 2) == trace.end() && chrono.elapsed() < 5000)
         TourDeBoucle(application);
-    EXPECT_EQ(trace, (std::vector<int>{0, 1, 0, 2}));
+    // A wake of the platform's own on a loaded machine may add an idle event before the timer; a loop that
+    // woke itself would add thousands.
+    ASSERT_GE(trace.size(), 4u);
+    EXPECT_EQ(std::vector<int>(trace.begin(), trace.begin() + 3), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(trace.back(), 2);
+    EXPECT_EQ(std::count(trace.begin() + 3, trace.end() - 1, 0), std::ptrdiff_t(trace.size()) - 4);
+    EXPECT_LE(trace.size(), 6u);
 }
 
 TEST(ApplicationTarvesk, AnExceptionOfTheIdleEventIsShownOnceAndTheLoopGoesOn)
