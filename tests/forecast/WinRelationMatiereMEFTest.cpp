@@ -9,6 +9,7 @@
 #include "exchange/gep/tables/WinDisciplineGEP.h"
 #include "exchange/gep/tables/WinMatiereGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
+#include "exchange/gep/tables/WinServiceGEP.h"
 #include "forecast/tables/WinMEF.h"
 #include "forecast/tables/WinPonderation.h"
 #include "forecast/tables/WinRelationMatiereMEF.h"
@@ -461,21 +462,23 @@ TEST_F(WinRelationMatiereMEFTest, ARelationFromGEPTakesTheDisciplineOfItsSubject
         EXPECT_TRUE(CreerRelationMatiereMEF(0, matiere, mef, depuisGEP, contexte));
         return +Courante().Discipline;
     };
-    // Until the GEP import tells a GEP subject's discipline, the subject's own.
+    // Until a GEP service of the GEP subject tells its discipline, the subject's own.
     EXPECT_EQ(discipline(true, 1), propre);
 
-    // Stands for the GEP import, not built yet.
-    uint32_t reponse = disciplineGEP;
-    Installer(CrochetsDesRelationsMatiereMEF().DisciplineGEPDeMatiereGEP, [&](uint32_t m) {
-        EXPECT_EQ(m, matiereGEP);
-        return reponse;
-    });
+    // The GEP import's answer: the discipline of the GEP subject's services.
+    InitialiserServiceGEP();
+    TServiceGEP& service = *cadre::Article<TServiceGEP>(TableServiceGEP);
+    service.MatiereGEP = matiereGEP;
+    service.DisciplineGEP = disciplineGEP;
+    service.ModaliteGEP = 1;
+    service.GroupeOuDivision = 1;
+    ASSERT_TRUE(AjouterServiceGEP());
     EXPECT_EQ(discipline(true, 1), lettres);
     EXPECT_EQ(discipline(false, 1), propre);
     EXPECT_EQ(discipline(true, 0), propre);
     // No GEP subject under that context, or the placeholder GEP discipline: the placeholder discipline.
     EXPECT_EQ(discipline(true, 2), DisciplineSansNom());
-    reponse = DisciplineGEPSansNom();
+    ASSERT_TRUE(ModifierDisciplineGEPDuService(DisciplineGEPSansNom()));
     EXPECT_EQ(discipline(true, 1), DisciplineSansNom());
 }
 

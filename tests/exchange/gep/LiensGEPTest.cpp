@@ -4,7 +4,6 @@
 #include "datafile/Xi.h"
 #include "exchange/gep/WinGEP.h"
 #include "exchange/gep/import/WinCorrespondanceClasse.h"
-#include "framework/base/Crochets.h"
 #include "exchange/gep/tables/WinEleveGEP.h"
 #include "exchange/gep/tables/WinMEFGEP.h"
 #include "exchange/gep/tables/WinRelationGroupeEleveGEP.h"
@@ -18,6 +17,9 @@
 #include "exchange/gep/tables/WinRelationMatiereMEFGEP.h"
 #include "exchange/gep/tables/WinRelationMatiereMatiereGEP.h"
 #include "exchange/gep/tables/WinServiceGEP.h"
+#include "forecast/services/WinRelationClasseMEF.h"
+#include "forecast/tables/WinMEF.h"
+#include "forecast/tables/WinRelationMatiereMEF.h"
 #include "model/records/Cours.h"
 #include "model/courses/LiensGEP.h"
 #include "model/courses/RelationsCours.h"
@@ -42,6 +44,7 @@
 #include "framework/base/Dictionnaire.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace groupes;
@@ -251,20 +254,19 @@ TEST_F(LiensGEPTest, ACourseIsOutOfTheProgrammeWhenNoClassHasItsSubject)
     EXPECT_FALSE(CoursHorsProgrammeMEF(&gep));
     ASSERT_TRUE(FixerModaliteDElectionCours(cours, 3));
 
-    // A course of another status is never out; the base's own programme answers through its hook.
-    Courant(cours);
-    std::vector<uint8_t> demandees;
-    {
-        CrochetsLiensGEP c = CrochetsDesLiensGEP();
-        c.MatiereAuProgrammeMEFDeLaClasse = [&](uint8_t m) {
-            demandees.push_back(m);
-            return HorsProgramme;
-        };
-        TInstallationCrochet<CrochetsLiensGEP> garde(CrochetsDesLiensGEP(), c);
-        const uint8_t base = 0;
-        EXPECT_TRUE(CoursHorsProgrammeMEF(&base));
+    // The base's own programme: the MEF the class follows holds the subject under one modality of election.
+    ASSERT_TRUE(CreerMEF("M1", "1", "", "M1", true));
+    const uint32_t mefPropre = MEFCourant();
+    ASSERT_TRUE(AjouterRelationClasseMEF(classe, mefPropre));
+    ASSERT_TRUE(CreerRelationMatiereMEF(0, maths, mefPropre));
+    const uint8_t base = 0;
+    for (const auto& [modalite, hors] : {std::pair<uint8_t, bool>{2, true}, {3, false}}) {
+        SCOPED_TRACE(int(modalite));
+        ASSERT_TRUE(ModifierModaliteDElectionRelationCourante(modalite));
+        Courant(cours);
+        EXPECT_EQ(CoursHorsProgrammeMEF(&base), hors);
     }
-    EXPECT_EQ(demandees, std::vector<uint8_t>{3});
+    // A course of another status is never out.
     ASSERT_TRUE(FixerStatutCours(cours, StatutCours::Permanence));
     Courant(cours);
     EXPECT_FALSE(CoursHorsProgrammeMEF(&gep));
